@@ -1,0 +1,109 @@
+// codes.h -- the small integer codes the whole game speaks in.
+//
+// Tiles, seats, winds, scenes, buttons and abilities are plain ints; the names
+// below are the values, grouped in namespaces so that `Seat::Player` reads as
+// the game's own texts say it.
+#pragma once
+
+inline constexpr int kSeatCount = 4;
+inline constexpr int kWallSize = 136;
+inline constexpr int kHandSlots = 14;
+inline constexpr int kRiverSlots = 50;
+inline constexpr int kMeldSlots = 4;
+inline constexpr int kClaimedSlots = 12;
+inline constexpr int kMissedSlots = 100;
+inline constexpr int kUiTargets = 27;
+inline constexpr int kTileKindCount = 34;
+
+// TileCode: 11-19 characters, 21-29 circles, 31-39 bamboo, 41 white, 49 green,
+// 51 red, 59 East, 61 South, 69 West, 71 North; 0 an empty slot.
+// The 34 kinds in the order every loop over all kinds uses.
+inline constexpr int kTileKinds[kTileKindCount] = {
+    11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26, 27, 28,
+    29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 49, 51, 59, 61, 69, 71};
+
+// True for the 34 tile kinds only (not 0, not the seating lots 72-76).
+constexpr bool IsTileCode(int c) {
+  if (c >= 11 && c <= 39) return c % 10 != 0;
+  return c == 41 || c == 49 || c == 51 || c == 59 || c == 61 || c == 69 || c == 71;
+}
+
+// The successor for dora and for the other tiles of a chi: 9 goes back to 1,
+// 41 -> 49 -> 51 -> 41, 59 -> 61 -> 69 -> 71 -> 59.
+constexpr int NextTile(int c) {
+  switch (c) {
+    case 19: return 11;
+    case 29: return 21;
+    case 39: return 31;
+    case 41: return 49;
+    case 49: return 51;
+    case 51: return 41;
+    case 59: return 61;
+    case 61: return 69;
+    case 69: return 71;
+    case 71: return 59;
+    default: return c + 1;
+  }
+}
+
+// Wind tile of a Wind 0-3.
+inline constexpr int kWindTile[4] = {59, 61, 69, 71};
+
+namespace Seat {
+inline constexpr int Player = 0;
+inline constexpr int Com1 = 1;  // right
+inline constexpr int Com2 = 2;  // top
+inline constexpr int Com3 = 3;  // left
+}  // namespace Seat
+
+namespace Wind {
+inline constexpr int East = 0;
+inline constexpr int South = 1;
+inline constexpr int West = 2;
+inline constexpr int North = 3;
+}  // namespace Wind
+
+namespace Scene {
+inline constexpr int Quit = -1;
+inline constexpr int Options = 0;
+inline constexpr int FreePlay = 1;
+inline constexpr int Story = 2;
+inline constexpr int BackToMenu = 10;
+}  // namespace Scene
+
+// ActionButton: the player's action targets after the hand slots 0-13.
+namespace ActionButton {
+inline constexpr int Tsumo = 20;
+inline constexpr int Ron = 21;
+inline constexpr int Pon = 22;
+inline constexpr int Chi = 23;
+inline constexpr int Kan = 24;
+inline constexpr int Riichi = 25;
+inline constexpr int Cancel = 26;
+}  // namespace ActionButton
+
+// UiState of one target in g_uiState.
+namespace UiState {
+inline constexpr int Off = 0;
+inline constexpr int Enabled = 1;
+inline constexpr int Chosen = 2;
+inline constexpr int AddedKanEnabled = 3;
+inline constexpr int AddedKanChosen = 4;
+inline constexpr int Picked = -1;
+}  // namespace UiState
+
+namespace SpecialAbility {
+inline constexpr int None = 0;
+inline constexpr int RiichiIppatsuTsumo = 1;
+inline constexpr int UraDoraUp = 2;
+inline constexpr int RinshanTsumo = 3;
+inline constexpr int OnePinDeal = 4;
+inline constexpr int IronDefence = 5;
+inline constexpr int AbilityCancel = 6;
+inline constexpr int RiichiIppatsuPenchan = 7;
+inline constexpr int SouDye = 8;
+inline constexpr int OniDraw = 9;
+}  // namespace SpecialAbility
+
+// TurnValue: 0-3 the seat to act, 4-7 seat 1, 2, 3, 0 has just called, 10 over.
+inline constexpr int kTurnHandOver = 10;

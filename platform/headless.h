@@ -1,0 +1,83 @@
+// headless.h -- control of the headless back-end, for tests, tools and benchmarks.
+//
+// The headless back-end has no window and no audio device. Frames are counted
+// by PresentBackBuffer; a virtual clock advances on waits, blocking sounds and
+// the movie; mouse input and the window's close come from a script keyed by
+// the presented-frame count; every kit call can be logged.
+//
+// The game itself never includes this header.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Chooses the headless back-end. Call before StartupLibrary (or at any time in
+// tests that never call it: the kit then works on the headless back-end).
+void Enable();
+bool IsEnabled();
+
+// Back to a fresh process: every handle deleted (numbering goes on, handles are
+// never reused), settings (tint, blend, key, fonts, archive use, load mode) at
+// their start values, the script, log, clock and frame count cleared, the
+// window open, injected failures removed. The back-end stays headless.
+void Reset();
+
+// ---- Input script ----------------------------------------------------------
+// The pointer and buttons (1 left, 2 right, 4 middle) as GetMousePosition and
+// GetMouseButtons report them from now on.
+void SetMouse(int x, int y, int buttons);
+// Events applied when the presented-frame count reaches `frame` (the state of
+// frame n is what the game polls after its n-th PresentBackBuffer).
+void QueueMouse(int frame, int x, int y, int buttons);
+void QueueClose(int frame);
+// Closes the window now: ProcessMessage returns -1 from now on.
+void CloseWindow();
+bool IsWindowClosed();
+// Called after every PresentBackBuffer with the new frame count; may set the
+// mouse or close the window. Pass an empty function to remove it.
+void SetFrameHook(std::function<void(int frame)> hook);
+// A safety net for tests: the window closes by itself at this frame (0 = never).
+void SetAutoCloseFrame(int frame);
+
+// ---- Counters --------------------------------------------------------------
+int FrameCount();        // PresentBackBuffer calls since Reset
+long long ClockMs();     // the virtual clock
+
+// ---- Framebuffer -----------------------------------------------------------
+inline constexpr int kWidth = 800;
+inline constexpr int kHeight = 600;
+// 0x00RRGGBB, row-major, kWidth x kHeight: the frame being drawn (the back buffer).
+const std::uint32_t* Framebuffer();
+std::uint32_t Pixel(int x, int y);
+// The last presented frame (what the window shows).
+const std::uint32_t* PresentedFrame();
+// Writes the back buffer (or, with presented = true, the last presented frame)
+// as an 800 x 600 RGB PNG. False on a write failure.
+bool SaveScreenshot(const std::string& path, bool presented = false);
+
+// ---- Call log --------------------------------------------------------------
+struct KitCall {
+  std::string op;             // the operation's name, e.g. "PlaySoundHandle"
+  std::vector<double> args;   // its numeric arguments in order
+  std::string detail;         // path behind a handle, a loaded path, or text bytes
+};
+// Logging is off after Reset. Draw calls (DrawImage*, DrawRect, DrawText*,
+// ClearDrawTarget) are logged only when `draws` is true as well.
+void SetCallLogging(bool on, bool draws = false);
+const std::vector<KitCall>& CallLog();
+void ClearCallLog();
+// The path an image or sound handle was loaded from ("" when unknown).
+std::string HandlePath(int handle);
+// Tint and blend in force, as the log records them for draw calls.
+void CurrentTint(int* r, int* g, int* b);
+void CurrentBlend(int* mode, int* param);
+
+// ---- Failure injection -----------------------------------------------------
+// The named start-up operation ("ChangeWindowMode", "SetScreenMode",
+// "StartupLibrary", ...) returns -1 from now until Reset.
+void FailOperation(const std::string& op);
+
+}  // namespace headless

@@ -1,0 +1,19 @@
+// plain_file.h -- the game's own files ("save.bin", "chara1\chara.txt",
+// "おまけ.txt"), opened with the runtime's file functions, never from an archive.
+//
+// The path is the game's Shift-JIS path with '\' separators. It is mapped to
+// the host: '\' becomes '/', the name is converted to UTF-8, and when the
+// exact name is missing a case-insensitive match in the same folder is taken
+// (user folders made on Windows).
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The host path for a game path (the case fallback applied when the file exists).
+std::string ResolvePlainPath(const char* gamePath);
+// fopen on the resolved path.
+std::FILE* OpenPlainFile(const char* gamePath, const char* mode);
+// Atomically replaces `gamePath` with `data`: written to a temporary file in
+// the same folder, flushed and synced, then renamed over the target. On any
+// failure the old file is left untouched and false is returned.
+bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size);
