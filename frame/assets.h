@@ -33,8 +33,10 @@ extern int g_firstDealerMarker[4];   // by Wind
 extern int g_hundredStickImage;
 extern int g_riichiStickImage;
 extern int g_potStickImage;
-extern int g_tileImage[72];          // by TileCode
-extern int g_tileImageSideways[72];
+// By TileCode; large enough for the seating lots 72-76 too (never loaded: 0).
+inline constexpr int kTileImageSlots = 80;
+extern int g_tileImage[kTileImageSlots];
+extern int g_tileImageSideways[kTileImageSlots];
 extern int g_tileBack;
 extern int g_tileBackSideways;
 extern int g_buttonImage[27];        // by ActionButton (20-26)
@@ -68,7 +70,8 @@ void LoadCommonAssets();
 // characters now in g_seatCharacter.
 void LoadMatchAssets();
 
-// Checked reads: -1 for a code outside the table.
+// Checked reads, safe for any value: -1 for a value that is not a TileCode
+// (0, -1, the seating lots) or not a target 0-26.
 int TileImage(int tile);
 int TileImageSideways(int tile);
 int ButtonImage(int button, bool lit);

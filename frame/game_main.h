@@ -1,4 +1,7 @@
 // game_main.h -- the whole life of the process: start-up, scene loop, shut-down.
 #pragma once
 
+// Reads "save.bin" and the user characters, sets the platform up, shows the
+// opening, loads the common assets, runs the scene loop until the window is
+// closed or the player quits, and shuts down. Always 0.
 int GameMain();

@@ -1,9 +1,27 @@
 // save_file.h -- "save.bin": settings, rules and story progress.
+//
+// The file is 21 little-endian 32-bit ints (84 bytes, no header): clear
+// state, effect and music volume, text wait, the progress of the three slots,
+// the two point totals, the eleven rule switches and the time to answer.
 #pragma once
+#include <cstddef>
 
-// Loads "save.bin", or sets the defaults when it is missing.
+inline constexpr int kSaveFieldCount = 21;
+inline constexpr int kSaveFileSize = 84;
+
+// Loads "save.bin", or sets the defaults when it is missing. Always 0.
 int ReadSaveFile();
-// Writes "save.bin" safely (a temporary file renamed over the old one).
+// Writes "save.bin" safely (a temporary file renamed over the old one); on any
+// failure the old file stays as it was. Always 0.
 int WriteSaveFile();
 // Copies "image\omake.txt" (archive or folder) to "おまけ.txt".
 int ExportBonusText();
+
+// The pieces under the file functions (no platform, no file).
+// The values of a missing file.
+void SetSaveDefaults();
+// The 84 bytes the current settings are written as.
+void EncodeSaveData(unsigned char out[kSaveFileSize]);
+// Takes every whole field among the first `size` bytes (at most 21 fields);
+// a field that the end cuts, and every field after it, keeps its value.
+void DecodeSaveData(const unsigned char* data, std::size_t size);

@@ -1,0 +1,146 @@
+// chara_parser.cpp -- the line reader behind "chara.txt".
+//
+// The file has always been read with fgets and fscanf("%d") in text mode;
+// this reader works on the bytes in memory with exactly those rules, so that
+// the shifts of an overlong line stay as they were:
+//   - a line read into a field of n bytes is taken whole only when its bytes
+//     and the line feed fit in n - 1; otherwise its rest goes to the next read;
+//   - a number skips any white space first, blank lines included, and a line
+//     without a number leaves the field as it was and its text to the next read.
+// Windows text mode turned CR LF into LF before these rules saw the text, so
+// the same is done here first.
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "frame/custom_characters.h"
+
+namespace {
+
+struct TextStream {
+  const char* bytes;
+  std::size_t size;
+  std::size_t pos;
+};
+
+// fgets: at most limit - 1 bytes, up to and including the first line feed.
+// False, with `out` untouched, when the text has already ended.
+bool ReadLine(TextStream& s, char* out, int limit) {
+  if (s.pos >= s.size) return false;
+  int n = 0;
+  while (n < limit - 1 && s.pos < s.size) {
+    const char ch = s.bytes[s.pos++];
+    out[n++] = ch;
+    if (ch == '\n') break;
+  }
+  out[n] = '\0';
+  return true;
+}
+
+bool IsSpace(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// fscanf("%d"). A number too large for an int saturates at INT_MAX or INT_MIN
+// (where the runtime would leave it undefined); a range check then refuses it.
+void ReadNumber(TextStream& s, int* field) {
+  while (s.pos < s.size && IsSpace(s.bytes[s.pos])) ++s.pos;
+  if (s.pos >= s.size) return;
+  bool negative = false;
+  if (s.bytes[s.pos] == '+' || s.bytes[s.pos] == '-') {
+    negative = s.bytes[s.pos] == '-';
+    ++s.pos;  // a sign is taken even when no digit follows
+  }
+  if (s.pos >= s.size || !IsDigit(s.bytes[s.pos])) return;
+  long long value = 0;
+  const long long cap = 1LL + INT_MAX;
+  while (s.pos < s.size && IsDigit(s.bytes[s.pos])) {
+    if (value <= cap) value = value * 10 + (s.bytes[s.pos] - '0');
+    ++s.pos;
+  }
+  if (value > cap) value = cap;
+  if (negative) value = -value;
+  if (value > INT_MAX) value = INT_MAX;
+  if (value < INT_MIN) value = INT_MIN;
+  *field = static_cast<int>(value);
+}
+
+bool SkipLines(TextStream& s, int count) {
+  char scratch[1000];
+  for (int i = 0; i < count; ++i) {
+    if (!ReadLine(s, scratch, 400)) return false;
+  }
+  return true;
+}
+
+bool ReadFields(TextStream& s, CustomCharacter* c) {
+  if (!SkipLines(s, 15)) return false;
+  if (!ReadLine(s, c->shortName, 14)) return false;
+  if (!ReadLine(s, c->displayName, 26)) return false;
+  if (!SkipLines(s, 6)) return false;
+  ReadNumber(s, &c->ability);
+  if (!SkipLines(s, 4)) return false;  // the rest of the number's line, then three more
+  ReadNumber(s, &c->riichiLevel);
+  if (!SkipLines(s, 4)) return false;
+  ReadNumber(s, &c->callLevel);
+  if (!SkipLines(s, 4)) return false;
+  ReadNumber(s, &c->defence);
+  if (!SkipLines(s, 6)) return false;
+  for (int i = 0; i < 6; ++i) {
+    if (!ReadLine(s, c->profile[i], 62)) return false;
+  }
+  return true;
+}
+
+// A field that holds its line feed loses its last byte (the line feed).
+void CutLineEnd(char* text) {
+  if (std::strchr(text, '\n') != nullptr) text[std::strlen(text) - 1] = '\0';
+}
+
+void CopyMarker(char* out, std::size_t size, const char* marker) {
+  std::size_t n = marker != nullptr ? std::strlen(marker) : 0;
+  if (n > size - 1) n = size - 1;
+  if (n > 0) std::memcpy(out, marker, n);
+  out[n] = '\0';
+}
+
+int LowerLevel(int level) { return level == INT_MIN ? INT_MIN : level - 1; }
+
+}  // namespace
+
+void ParseCustomCharacterText(const char* bytes, std::size_t size, CustomCharacter* c) {
+  std::memset(c, 0, sizeof *c);
+  std::string text;
+  text.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n') continue;
+    text.push_back(bytes[i]);
+  }
+  TextStream s{text.data(), text.size(), 0};
+  if (!ReadFields(s, c)) c->ability = 100;
+  CutLineEnd(c->shortName);
+  CutLineEnd(c->displayName);
+  for (int i = 0; i < 6; ++i) CutLineEnd(c->profile[i]);
+}
+
+void SetCustomCharacterMissing(CustomCharacter* c) {
+  std::memset(c, 0, sizeof *c);
+  c->ability = 90;
+}
+
+void FinishCustomCharacter(CustomCharacter* c, int clearState, const char* noDataMarker,
+                           const char* badDataMarker) {
+  c->callLevel = LowerLevel(c->callLevel);
+  c->riichiLevel = LowerLevel(c->riichiLevel);
+  const bool invalid = c->ability < 0 || c->ability > 9 || c->defence < 0 || c->defence > 9 ||
+                       (c->ability == 9 && clearState < 2);
+  if (!invalid) return;
+  CopyMarker(c->displayName, sizeof c->displayName, c->ability == 90 ? noDataMarker : badDataMarker);
+  for (int i = 0; i < 6; ++i) c->profile[i][0] = '\0';
+  c->ability = 100;
+  c->defence = 4;
+  c->callLevel = 4;
+  c->riichiLevel = 4;
+}
