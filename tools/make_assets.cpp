@@ -1,0 +1,824 @@
+// raimei-make-assets -- writes the stand-in "image" folder: every picture,
+// sound and piece of music the game loads, drawn and synthesized here, so that
+// a fresh checkout plays without the real assets.
+//
+//   raimei-make-assets [--probe] [--example-characters] [--if-absent] <folder>
+//
+// --probe               every picture of tools/probe_ids.h encodes (id, u, v)
+//                       in its pixels, for tests that read screenshots.
+// --example-characters  also writes one user character "chara1" next to the
+//                       folder (for trying the character files by hand).
+// --if-absent           does nothing when <folder> is a real asset folder
+//                       (one without the stand-in marker file) or when
+//                       "<folder>.dat" exists.
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/asset_draw.h"
+#include "tools/asset_sound.h"
+#include "tools/probe_ids.h"
+
+using assets::Canvas;
+using assets::Note;
+using assets::Rgb;
+
+namespace {
+
+// The file that marks a folder as written by this tool.
+constexpr const char* kMarker = ".raimei-stand-in";
+
+bool g_probe = false;
+std::string g_folder;
+int g_written = 0;
+int g_failed = 0;
+
+// ---- Colours ---------------------------------------------------------------
+constexpr Rgb kInk{20, 20, 20};
+constexpr Rgb kRed{200, 30, 30};
+constexpr Rgb kBlue{30, 60, 170};
+constexpr Rgb kGreen{20, 130, 60};
+constexpr Rgb kTileBody{250, 248, 236};
+constexpr Rgb kTileEdge{70, 70, 70};
+constexpr Rgb kTileSide{222, 176, 60};
+constexpr Rgb kWhite{255, 255, 255};  // written as 254 when painted
+constexpr Rgb kYellow{255, 220, 60};
+
+// The roster: file prefix, seat name and a colour of its own.
+struct Character {
+  const char* prefix;
+  std::u32string_view name;
+  Rgb colour;
+};
+const Character kRoster[12] = {
+    {"rizo", U"リゾ", {60, 110, 200}},   {"belu", U"ベズ", {150, 60, 160}},
+    {"dexa", U"デクサ", {190, 80, 40}},  {"fuvo", U"フヴォ", {40, 150, 130}},
+    {"gile", U"ギレ", {200, 150, 30}},   {"pima", U"ピマ", {220, 90, 140}},
+    {"wecu", U"ウェク", {90, 90, 90}},   {"lobi", U"ロビ", {100, 160, 50}},
+    {"mosu", U"モス", {120, 80, 50}},    {"obelu", U"ベズ", {110, 20, 40}},
+    {"qaro", U"カロ", {30, 90, 120}},    {"zeti", U"ゼティ", {170, 170, 40}},
+};
+
+std::string Path(const std::string& file) { return g_folder + "/" + file; }
+
+// prefix + n + suffix ("man" 1 ".png" is "man1.png").
+std::string Name(const char* prefix, int n, const char* suffix) {
+  std::string s(prefix);
+  s += std::to_string(n);
+  s += suffix;
+  return s;
+}
+
+void Save(const Canvas& c, const std::string& file) {
+  if (c.WritePng(Path(file))) {
+    ++g_written;
+  } else {
+    ++g_failed;
+    std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(file).c_str());
+  }
+}
+
+// Writes a picture: in probe mode a picture of the probe table is replaced by
+// its probe pattern (the drawing is skipped).
+void Picture(const std::string& file, int w, int h, const std::function<void(Canvas&)>& draw) {
+  const int id = probe::IdOf(file);
+  if (g_probe && id != 0) {
+    const probe::ProbeImage& p = *probe::Find(id);
+    Canvas c(p.width, p.height);
+    for (int v = 0; v < p.height; ++v)
+      for (int u = 0; u < p.width; ++u) c.SetOpaqueRaw(u, v, probe::Encode(p, u, v));
+    Save(c, file);
+    return;
+  }
+  if (id != 0) {
+    w = probe::Find(id)->width;
+    h = probe::Find(id)->height;
+  }
+  Canvas c(w, h);
+  draw(c);
+  Save(c, file);
+}
+
+std::u32string Join(std::u32string_view a, std::u32string_view b, std::u32string_view c = {}) {
+  std::u32string s(a);
+  s += b;
+  s += c;
+  return s;
+}
+
+// ---- Tiles -----------------------------------------------------------------
+// A tile body fills the canvas: a dark outline, the face and a band of the
+// tile's side along the bottom. The face area is returned in fx0..fy1.
+void TileBody(Canvas& c, Rgb face, int* fx0, int* fy0, int* fx1, int* fy1) {
+  const int w = c.width(), h = c.height();
+  c.Fill(0, 0, w, h, kTileEdge);
+  c.Fill(1, 1, w - 1, h - 1, face);
+  c.Fill(1, h - 4, w - 1, h - 1, kTileSide);
+  c.Fill(1, h - 5, w - 1, h - 4, {190, 190, 180});
+  *fx0 = 1;
+  *fy0 = 1;
+  *fx1 = w - 1;
+  *fy1 = h - 5;
+}
+
+const char32_t* kKanjiDigits[10] = {U"〇", U"一", U"二", U"三", U"四",
+                                     U"五", U"六", U"七", U"八", U"九"};
+
+struct Spot {
+  double x, y;
+};
+
+// Places of the circles (and, mostly, of the bamboo sticks) for 1..9, as
+// fractions of the face.
+std::vector<Spot> Spots(int n) {
+  switch (n) {
+    case 1: return {{0.5, 0.5}};
+    case 2: return {{0.5, 0.27}, {0.5, 0.73}};
+    case 3: return {{0.27, 0.2}, {0.5, 0.5}, {0.73, 0.8}};
+    case 4: return {{0.28, 0.27}, {0.72, 0.27}, {0.28, 0.73}, {0.72, 0.73}};
+    case 5: return {{0.26, 0.2}, {0.74, 0.2}, {0.5, 0.5}, {0.26, 0.8}, {0.74, 0.8}};
+    case 6: return {{0.3, 0.18}, {0.7, 0.18}, {0.3, 0.5}, {0.7, 0.5}, {0.3, 0.82}, {0.7, 0.82}};
+    case 7:
+      return {{0.22, 0.13}, {0.5, 0.25}, {0.78, 0.37}, {0.3, 0.62},
+              {0.7, 0.62},  {0.3, 0.87}, {0.7, 0.87}};
+    case 8:
+      return {{0.3, 0.13}, {0.7, 0.13}, {0.3, 0.38}, {0.7, 0.38},
+              {0.3, 0.62}, {0.7, 0.62}, {0.3, 0.87}, {0.7, 0.87}};
+    default:
+      return {{0.2, 0.18}, {0.5, 0.18}, {0.8, 0.18}, {0.2, 0.5}, {0.5, 0.5},
+              {0.8, 0.5},  {0.2, 0.82}, {0.5, 0.82}, {0.8, 0.82}};
+  }
+}
+
+// Draws the face of a tile (suit 'm', 'p', 's' with 1..9, or 'z' with 1..7:
+// East, South, West, North, white, green, red dragon) into the face area.
+void TileFace(Canvas& c, char suit, int n, int x0, int y0, int x1, int y1) {
+  const double fw = x1 - x0, fh = y1 - y0;
+  auto at = [&](Spot s) { return Spot{x0 + s.x * fw, y0 + s.y * fh}; };
+  if (suit == 'm') {
+    c.Text(kKanjiDigits[n], x0 + fw / 2, y0 + fh * 0.27, static_cast<int>(fh * 0.42), kInk);
+    c.Text(U"萬", x0 + fw / 2, y0 + fh * 0.72, static_cast<int>(fh * 0.45), kRed);
+  } else if (suit == 'p') {
+    const std::vector<Spot> spots = Spots(n);
+    const double r = n == 1 ? fw * 0.36 : n <= 5 ? fw * 0.15 : fw * 0.13;
+    for (size_t i = 0; i < spots.size(); ++i) {
+      const Spot s = at(spots[i]);
+      const Rgb col = n == 1 ? kRed : (i % 3 == 0 ? kBlue : i % 3 == 1 ? kGreen : kRed);
+      c.Disc(s.x, s.y, r, col);
+      c.Disc(s.x, s.y, r * 0.45, kTileBody);
+      c.Disc(s.x, s.y, r * 0.2, col);
+    }
+  } else if (suit == 's') {
+    if (n == 1) {
+      // One tall stick with a red crest stands for the bird.
+      c.Line(x0 + fw / 2, y0 + fh * 0.3, x0 + fw / 2, y0 + fh * 0.9, fw * 0.2, kGreen);
+      c.Disc(x0 + fw / 2, y0 + fh * 0.2, fw * 0.16, kRed);
+    } else {
+      const std::vector<Spot> spots = Spots(n);
+      const double len = n <= 3 ? fh * 0.3 : n <= 6 ? fh * 0.19 : fh * 0.09;
+      for (size_t i = 0; i < spots.size(); ++i) {
+        const Spot s = at(spots[i]);
+        const Rgb col = (n == 5 || n == 7 || n == 9) && i == spots.size() / 2 ? kRed : kGreen;
+        c.Line(s.x, s.y - len / 2, s.x, s.y + len / 2, std::max(2.0, fw * 0.12), col);
+      }
+    }
+  } else {
+    static const char32_t* kHonours[8] = {U"", U"東", U"南", U"西", U"北", U"", U"發", U"中"};
+    const int size = static_cast<int>(std::min(fw * 0.95, fh * 0.7));
+    if (n == 5) {
+      c.Frame(x0 + static_cast<int>(fw * 0.18), y0 + static_cast<int>(fh * 0.15),
+              x1 - static_cast<int>(fw * 0.18), y1 - static_cast<int>(fh * 0.15), 2, kBlue);
+    } else {
+      const Rgb col = n == 6 ? kGreen : n == 7 ? kRed : kInk;
+      c.Text(kHonours[n], x0 + fw / 2, y0 + fh / 2, size, col);
+    }
+  }
+}
+
+struct TileName {
+  const char* name;
+  char suit;
+  int n;
+};
+
+std::vector<TileName> AllTiles() {
+  static const char* kHonourFiles[7] = {"ton", "nan", "sha", "pei", "haku", "hatu", "tyun"};
+  static std::vector<std::string> names;
+  std::vector<TileName> out;
+  if (names.empty()) {
+    for (const char* s : {"man", "pin", "sou"})
+      for (int i = 1; i <= 9; ++i) names.push_back(std::string(s) + std::to_string(i));
+    for (const char* h : kHonourFiles) names.emplace_back(h);
+  }
+  for (int i = 0; i < 34; ++i) {
+    const char suit = i < 9 ? 'm' : i < 18 ? 'p' : i < 27 ? 's' : 'z';
+    out.push_back({names[i].c_str(), suit, i < 27 ? i % 9 + 1 : i - 26});
+  }
+  return out;
+}
+
+void Tiles() {
+  for (const TileName& t : AllTiles()) {
+    Picture(std::string(t.name) + ".png", 24, 34, [&](Canvas& c) {
+      int x0, y0, x1, y1;
+      TileBody(c, kTileBody, &x0, &y0, &x1, &y1);
+      TileFace(c, t.suit, t.n, x0, y0, x1, y1);
+    });
+    // Lying on its side: the upright tile (24 wide, 32 long) turned a quarter
+    // to the left, so it reads from the right.
+    Picture(std::string("y") + t.name + ".png", 32, 24, [&](Canvas& c) {
+      Canvas up(24, 32);
+      int x0, y0, x1, y1;
+      TileBody(up, kTileBody, &x0, &y0, &x1, &y1);
+      TileFace(up, t.suit, t.n, x0, y0, x1, y1);
+      c.Paste(up.TurnedLeft(), 0, 0);
+    });
+  }
+  auto back = [](Canvas& c) {
+    c.Fill(0, 0, c.width(), c.height(), kTileEdge);
+    c.Fill(1, 1, c.width() - 1, c.height() - 1, {214, 120, 30});
+    c.Frame(3, 3, c.width() - 3, c.height() - 3, 1, {240, 170, 80});
+  };
+  Picture("haiura.png", 24, 34, back);
+  Picture("yhaiura.png", 32, 24, back);
+  // The deal-in mark lies over a tile: a red frame, clear inside.
+  Picture("tetuori.png", 24, 34, [](Canvas& c) {
+    c.Frame(0, 0, 24, 34, 2, kRed);
+    c.Line(3, 3, 8, 8, 2, kRed);
+    c.Line(20, 3, 15, 8, 2, kRed);
+  });
+}
+
+// ---- Board furniture -------------------------------------------------------
+void Digits() {
+  Picture("suu.png", 150, 20, [](Canvas& c) {
+    const Rgb edge{40, 20, 0};
+    for (int d = 0; d < 10; ++d) {
+      const char32_t s[2] = {static_cast<char32_t>(U'0' + d), 0};
+      c.Text(s, d * 15 + 7.5, 10, 19, kYellow, &edge, true);
+    }
+  });
+}
+
+void Buttons() {
+  struct Button {
+    const char* file;
+    std::u32string_view caption;
+  };
+  const Button kButtons[] = {{"co1", U"ポン"},   {"co2", U"チー"},   {"co3", U"カン"},
+                             {"co4", U"リーチ"}, {"co5", U"ツモ"},   {"co6", U"ロン"},
+                             {"co7", U"キャンセル"}, {"co8", U"九種九牌"}};
+  for (const Button& b : kButtons) {
+    for (int lit = 1; lit >= 0; --lit) {
+      if (!lit && std::strcmp(b.file, "co8") == 0) continue;
+      const std::string file = std::string(b.file) + (lit ? "" : "2") + ".png";
+      Picture(file, 70, 40, [&](Canvas& c) {
+        const Rgb top = lit ? Rgb{255, 190, 70} : Rgb{150, 150, 150};
+        const Rgb bottom = lit ? Rgb{200, 90, 20} : Rgb{100, 100, 100};
+        c.Gradient(0, 0, 70, 40, top, bottom);
+        c.Frame(0, 0, 70, 40, 2, lit ? Rgb{90, 30, 0} : Rgb{70, 70, 70});
+        const int size = b.caption.size() >= 5 ? 13 : b.caption.size() == 4 ? 15 : 20;
+        const Rgb ink = lit ? kWhite : Rgb{190, 190, 190};
+        const Rgb edge = lit ? Rgb{80, 20, 0} : Rgb{80, 80, 80};
+        c.Text(b.caption, 35, 20, size, ink, &edge);
+      });
+    }
+  }
+}
+
+void DicePips(Canvas& c, int face, double x0, double y0, double size) {
+  static const double kPips[7][6][2] = {
+      {},
+      {{0.5, 0.5}},
+      {{0.27, 0.27}, {0.73, 0.73}},
+      {{0.25, 0.25}, {0.5, 0.5}, {0.75, 0.75}},
+      {{0.27, 0.27}, {0.73, 0.27}, {0.27, 0.73}, {0.73, 0.73}},
+      {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}},
+      {{0.28, 0.22}, {0.72, 0.22}, {0.28, 0.5}, {0.72, 0.5}, {0.28, 0.78}, {0.72, 0.78}}};
+  for (int i = 0; i < face; ++i)
+    c.Disc(x0 + kPips[face][i][0] * size, y0 + kPips[face][i][1] * size,
+           face == 1 ? size * 0.16 : size * 0.1, face == 1 ? kRed : kInk);
+}
+
+void Dice() {
+  for (int f = 1; f <= 6; ++f) {
+    Picture(Name("sai", f, ".png"), 20, 20, [&](Canvas& c) {
+      c.Fill(0, 0, 20, 20, {120, 120, 120});
+      c.Fill(1, 1, 19, 19, kWhite);
+      DicePips(c, f, 0, 0, 20);
+    });
+  }
+  // Rolling dice: a tilted die on a clear background.
+  for (int r = 1; r <= 3; ++r) {
+    Picture(Name("sair", r, ".png"), 20, 20, [&](Canvas& c) {
+      const double a = r * 0.5;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+          const double dx = x + 0.5 - 10, dy = y + 0.5 - 10;
+          const double u = dx * std::cos(a) + dy * std::sin(a);
+          const double v = -dx * std::sin(a) + dy * std::cos(a);
+          if (std::fabs(u) <= 6.5 && std::fabs(v) <= 6.5)
+            c.Set(x, y, std::fabs(u) > 5.5 || std::fabs(v) > 5.5 ? Rgb{120, 120, 120} : kWhite);
+        }
+      DicePips(c, r == 1 ? 3 : r == 2 ? 5 : 2, 5, 5, 10);
+    });
+  }
+}
+
+void Sticks() {
+  auto stick = [](Canvas& c, int dots) {
+    const int w = c.width(), h = c.height();
+    c.Fill(0, 0, w, h, {120, 120, 120});
+    c.Fill(1, 1, w - 1, h - 1, kWhite);
+    if (dots == 1) {
+      c.Disc(w / 2.0, h / 2.0, h * 0.35, kRed);
+    } else {
+      for (int i = 0; i < dots; ++i) c.Disc(w * (0.2 + 0.6 * i / (dots - 1)), h / 2.0, 1.5, kInk);
+    }
+  };
+  Picture("1000t.png", 120, 8, [&](Canvas& c) { stick(c, 1); });
+  Picture("100t.png", 120, 8, [&](Canvas& c) { stick(c, 8); });
+  Picture("1000ts.png", 30, 8, [&](Canvas& c) { stick(c, 1); });
+}
+
+void Plates() {
+  const struct {
+    const char* file;
+    std::u32string_view wind;
+  } kPlates[] = {{"itaton", U"東"}, {"itanan", U"南"}, {"itasya", U"西"}, {"itape", U"北"}};
+  for (const auto& p : kPlates) {
+    Picture(std::string(p.file) + ".png", 40, 40, [&](Canvas& c) {
+      c.Fill(0, 0, 40, 40, {60, 30, 10});
+      c.Fill(2, 2, 38, 38, {240, 228, 200});
+      c.Text(p.wind, 20, 20, 28, kRed);
+    });
+  }
+  // The name plate frame: a dark band with a light rim; the name is drawn over it.
+  Picture("wakuk.png", 200, 24, [](Canvas& c) {
+    c.Fill(0, 0, 200, 24, {30, 40, 70});
+    c.Frame(0, 0, 200, 24, 2, {200, 190, 120});
+  });
+  for (int k = 1; k <= 12; ++k) {
+    Picture(Name("name", k, ".png"), 200, 24, [&](Canvas& c) {
+      c.Text(kRoster[k - 1].name, 100, 12, 18, kWhite, nullptr, true);
+    });
+  }
+  // The bottom frames behind the buttons and the player's hand.
+  Picture("wakua1.png", 800, 60, [](Canvas& c) {
+    c.Fill(0, 0, 800, 3, {90, 60, 30});
+    c.Fill(0, 3, 800, 5, {200, 160, 90});
+  });
+  Picture("wakua2.png", 800, 60, [](Canvas& c) {
+    c.Fill(0, 5, 6, 60, {90, 60, 30});
+    c.Fill(794, 5, 800, 60, {90, 60, 30});
+  });
+}
+
+void ResultPanels() {
+  Picture("agarihaikei.png", 240, 340, [](Canvas& c) {
+    c.Gradient(0, 0, 240, 340, {20, 30, 80}, {10, 10, 40});
+    c.Frame(0, 0, 240, 340, 3, {210, 180, 90});
+  });
+  Picture("agarihaikei2.png", 160, 40, [](Canvas& c) {
+    c.Fill(0, 0, 160, 40, {180, 30, 30});
+    c.Frame(0, 0, 160, 40, 2, kYellow);
+    const Rgb edge{60, 0, 0};
+    c.Text(U"和了", 80, 20, 26, kYellow, &edge);
+  });
+  Picture("tenpai.png", 80, 30, [](Canvas& c) {
+    const Rgb edge{0, 40, 0};
+    c.Text(U"テンパイ", 40, 15, 18, {120, 255, 120}, &edge, true);
+  });
+  Picture("noten.png", 80, 30, [](Canvas& c) {
+    const Rgb edge{30, 30, 30};
+    c.Text(U"ノーテン", 40, 15, 18, {180, 180, 180}, &edge, true);
+  });
+}
+
+void Windows() {
+  Picture("hukidasi.png", 800, 200, [](Canvas& c) {
+    c.Fill(20, 10, 780, 190, {10, 20, 60});
+    c.Frame(20, 10, 780, 190, 3, {200, 200, 230});
+  });
+  Picture("hukidasi2.png", 40, 40, [](Canvas& c) {
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (x >= 10 + y / 4 && x <= 30 - y / 4) c.Set(x, y, y > 36 ? Rgb{10, 20, 60} : Rgb{200, 200, 230});
+  });
+}
+
+// ---- Faces and cut-ins -----------------------------------------------------
+// A simple face: a head of the character's colour with eyes and a mouth;
+// mood 0 happy, 1 plain, 2 unhappy.
+void DrawFace(Canvas& c, const Character& ch, int mood, double cx, double cy, double r) {
+  c.Disc(cx, cy + r * 0.15, r, ch.colour);
+  c.Disc(cx, cy + r * 0.25, r * 0.78, {250, 220, 190});
+  c.Disc(cx - r * 0.3, cy + r * 0.15, r * 0.09, kInk);
+  c.Disc(cx + r * 0.3, cy + r * 0.15, r * 0.09, kInk);
+  const double my = cy + r * 0.55;
+  if (mood == 0) {
+    for (int i = -4; i <= 4; ++i)
+      c.Disc(cx + i * r * 0.07, my + (16 - i * i) * r * 0.008 - 0.08 * r, r * 0.05, kRed);
+  } else if (mood == 1) {
+    c.Line(cx - r * 0.25, my, cx + r * 0.25, my, std::max(1.5, r * 0.07), kRed);
+  } else {
+    for (int i = -4; i <= 4; ++i)
+      c.Disc(cx + i * r * 0.07, my + i * i * r * 0.008, r * 0.05, kBlue);
+  }
+}
+
+void Characters() {
+  for (const Character& ch : kRoster) {
+    for (int k = 1; k <= 3; ++k) {
+      Picture(std::string(ch.prefix) + Name("k", k, ".png"), 64, 72, [&](Canvas& c) {
+        c.Gradient(0, 0, 64, 72, {230, 230, 240}, {160, 170, 190});
+        DrawFace(c, ch, k - 1, 32, 30, 24);
+        c.Fill(0, 58, 64, 72, {30, 30, 50});
+        c.Text(ch.name, 32, 65, 12, kWhite);
+        c.Frame(0, 0, 64, 72, 1, kInk);
+      });
+    }
+    if (std::strcmp(ch.prefix, "belu") == 0) continue;  // no special ability
+    for (int k = 1; k <= 6; ++k) {
+      Picture(std::string(ch.prefix) + Name("h", k, ".png"), 400, 300,
+              [&](Canvas& c) {
+                c.Gradient(0, 0, 400, 300, ch.colour, {10, 10, 20});
+                for (int i = 0; i < 12; ++i)
+                  c.Line(0, 25.0 * i + k * 4, 400, 25.0 * i - 60 + k * 4, 2, {255, 255, 200});
+                DrawFace(c, ch, 0, 120, 140, 80);
+                const Rgb edge{0, 0, 0};
+                c.Text(ch.name, 300, 110, 40, kYellow, &edge);
+                const char32_t number[2] = {static_cast<char32_t>(U'０' + k), 0};
+                c.Text(Join(U"能力 ", number), 300, 180, 32, kWhite, &edge);
+              });
+    }
+  }
+}
+
+// ---- Screens ----------------------------------------------------------------
+std::u32string Num(int n) {
+  std::u32string s;
+  for (char ch : std::to_string(n)) s += static_cast<char32_t>(ch);
+  return s;
+}
+
+// A full picture: a gradient, a border and a caption.
+void Scene(const std::string& file, int w, int h, Rgb top, Rgb bottom, std::u32string_view caption,
+           int size = 48) {
+  Picture(file, w, h, [&](Canvas& c) {
+    c.Gradient(0, 0, w, h, top, bottom);
+    c.Frame(0, 0, w, h, 2, {top.r / 2, top.g / 2, top.b / 2});
+    const Rgb edge{0, 0, 0};
+    if (!caption.empty()) c.Text(caption, w / 2.0, h / 2.0, size, kWhite, &edge);
+  });
+}
+
+// A caption on a clear background (drawn with transparency).
+void Caption(const std::string& file, int w, int h, std::u32string_view text, int size, Rgb ink,
+             bool band = false) {
+  Picture(file, w, h, [&](Canvas& c) {
+    if (band) {
+      c.Fill(0, 0, w, h, {20, 20, 40}, 255);
+      c.Frame(0, 0, w, h, 2, {200, 180, 100});
+    }
+    const Rgb edge{0, 0, 0};
+    c.Text(text, w / 2.0, h / 2.0, size, ink, &edge, !band);
+  });
+}
+
+// A standing figure of a character on a clear background.
+void Portrait(const std::string& file, int w, int h, const Character& ch, int mood) {
+  Picture(file, w, h, [&](Canvas& c) {
+    const double cx = w / 2.0;
+    for (int y = h * 45 / 100; y < h; ++y) {
+      const double half = w * 0.18 + (y - h * 0.45) * 0.35;
+      c.Fill(static_cast<int>(cx - half), y, static_cast<int>(cx + half), y + 1, ch.colour);
+    }
+    DrawFace(c, ch, mood, cx, h * 0.28, std::min(w, h) * 0.2);
+    const Rgb edge{0, 0, 0};
+    c.Text(ch.name, cx, h * 0.85, 24, kWhite, &edge, true);
+  });
+}
+
+const Character* ByPrefix(std::string_view prefix) {
+  for (const Character& ch : kRoster)
+    if (prefix == ch.prefix) return &ch;
+  return nullptr;
+}
+
+void Screens() {
+  // Opening and main menu.
+  Scene("opening.png", 800, 600, {40, 20, 90}, {200, 120, 40}, U"雷鳴の卓", 96);
+  Caption("puresu.png", 300, 40, U"クリックしてください", 24, kYellow);
+  for (int i = 1; i <= 5; ++i)
+    Caption(Name("qvti", i, ".png"), 200, 60, Join(U"雷鳴", Num(i)), 28, kYellow);
+  const std::u32string_view kRows[4] = {U"ストーリー", U"フリー対戦", U"オプション", U"終了"};
+  for (int i = 1; i <= 4; ++i) {
+    Picture(Name("uraselect", i, ".png"), 330, 50, [](Canvas& c) {
+      c.Gradient(0, 0, 330, 50, {250, 200, 80}, {200, 110, 20});
+      c.Frame(0, 0, 330, 50, 2, {90, 40, 0});
+    });
+    Caption(Name("ura", i, "s.png"), 139, 24, kRows[i - 1], 20, kWhite);
+  }
+  // Save slots, mode select, the menu background and the scene background.
+  Scene("whiteni.png", 800, 600, {240, 240, 250}, {180, 190, 220}, U"");
+  Scene("imageselectmode.png", 800, 600, {20, 30, 70}, {60, 20, 60}, U"");
+  Scene("haikei2.png", 800, 600, {120, 170, 230}, {230, 230, 200}, U"");
+  Picture("bg.png", 800, 600, [](Canvas& c) {
+    c.Gradient(0, 0, 800, 600, {20, 110, 60}, {10, 80, 40});
+    c.Frame(200, 150, 600, 450, 3, {10, 60, 30});
+  });
+
+  // Character select.
+  Scene("taisenura.png", 800, 600, {30, 40, 80}, {10, 10, 30}, U"");
+  for (int k = 1; k <= 12; ++k) {
+    Portrait(Name("mode", k, ".png"), 200, 300, kRoster[k - 1], 0);
+    Picture(Name("m", k, ".png"), 50, 50, [&](Canvas& c) {
+      c.Fill(0, 0, 50, 50, kRoster[k - 1].colour);
+      DrawFace(c, kRoster[k - 1], 0, 25, 22, 16);
+      c.Frame(0, 0, 50, 50, 1, kInk);
+    });
+  }
+  Caption("m17.png", 50, 50, U"？", 36, kWhite, true);
+  Caption("m18.png", 50, 50, U"新", 30, kWhite, true);
+  const char* kSeatFrames[4] = {"waku.png", "waku2.png", "waku3.png", "waku4.png"};
+  const std::u32string_view kSeatLabels[4] = {U"PLAYER", U"COM1", U"COM2", U"COM3"};
+  const Rgb kSeatColours[4] = {{230, 60, 60}, {60, 120, 230}, {60, 200, 90}, {230, 200, 40}};
+  for (int i = 0; i < 4; ++i) {
+    Picture(kSeatFrames[i], 54, 54, [&](Canvas& c) {
+      c.Frame(0, 0, 54, 54, 3, kSeatColours[i]);
+      c.Fill(3, 40, 51, 51, kSeatColours[i]);
+      c.Text(kSeatLabels[i], 27, 46, 10, kWhite, nullptr, true);
+    });
+  }
+  Caption("henkou.png", 120, 30, U"曲変更", 20, kWhite, true);
+
+  // Options.
+  Picture("yajirusi4.png", 30, 30, [](Canvas& c) {
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x)
+        if (x >= 4 && x - 4 <= 26 - 2 * std::abs(y - 15)) c.Set(x, y, kYellow);
+  });
+  Scene("optiongamen.png", 800, 600, {20, 40, 60}, {10, 20, 30}, U"オプション", 32);
+  Scene("optiongamen2.png", 800, 600, {40, 20, 60}, {20, 10, 30}, U"ルール", 32);
+
+  // Story: portraits, backgrounds, chapter pictures and cards.
+  const char* kPortraits[] = {"rizo00", "belu00", "belu01", "belu02", "belu03", "dexa00",
+                              "dexa01", "fuvo01", "gile00", "gile02", "pima01", "wecu01",
+                              "lobi01", "mosu00", "mosu01", "qaro01", "zeti00", "zeti01"};
+  for (const char* p : kPortraits) {
+    const std::string name(p);
+    const Character* ch = ByPrefix(name.substr(0, name.size() - 2));
+    Portrait(name + ".png", 300, 270, *ch, name.back() - '0' == 2 ? 2 : name.back() == '3' ? 1 : 0);
+  }
+  const Character vino{"vino", U"ヴィノ", {200, 200, 220}};
+  Portrait("vino00.png", 300, 270, vino, 1);
+  Scene("bakuhatu.png", 800, 600, {250, 120, 20}, {90, 10, 0}, U"");
+  Scene("ryakudatu.png", 800, 600, {90, 80, 70}, {30, 20, 20}, U"");
+  Scene("sinbun.png", 800, 600, {230, 225, 210}, {190, 185, 170}, U"");
+  Scene("dexaie.png", 800, 600, {200, 170, 130}, {120, 90, 60}, U"");
+  Scene("nagare.png", 800, 600, {20, 20, 60}, {80, 20, 80}, U"次回予告", 64);
+  for (int n = 1; n <= 8; ++n) {
+    const std::u32string chapter = n == 8 ? U"隠し章" : Join(U"第", Num(n), U"章");
+    Scene(Name("title", n, ".png"), 800, 500, {40, 40, 90}, {10, 10, 30}, chapter, 72);
+    Caption(Name("d", n, "w.png"), 800, 100, chapter, 48, kWhite, true);
+  }
+  for (int n = 1; n <= 6; ++n)
+    Scene(Name("yokoku", n, ".png"), 800, 600, {60, 20, 20}, {10, 0, 0},
+          Join(U"予告 ", Num(n)), 48);
+  Caption("jikai.png", 800, 100, U"次回", 48, kWhite, true);
+
+  // Game over and endings.
+  Scene("gameover1.png", 640, 180, {60, 0, 0}, {10, 0, 0}, U"GAME OVER", 64);
+  Caption("gameover2.png", 800, 100, U"ゲームオーバー", 40, {255, 80, 80}, true);
+  Scene("ending.png", 800, 600, {250, 200, 150}, {120, 60, 90}, U"エンディング", 48);
+  Scene("ending2.png", 800, 600, {40, 0, 40}, {0, 0, 0}, U"エンディング２", 48);
+  for (int n = 1; n <= 6; ++n) {
+    Scene(Name("end", n, ".png"), 800, 600, {0, 0, 0}, {20, 20, 40},
+          Join(U"スタッフ ", Num(n)), 32);
+    Scene(Name("tend", n, ".png"), 800, 600, {20, 0, 0}, {40, 0, 20},
+          Join(U"スタッフ ", Num(n)), 32);
+  }
+  Caption("logo.png", 400, 120, U"雷鳴の卓", 64, kYellow);
+}
+
+// ---- Sounds and music ------------------------------------------------------
+double Semitone(double base, int n) { return base * std::pow(2.0, n / 12.0); }
+
+void Wav(const std::string& file, const std::vector<Note>& notes, double bright = 0.3) {
+  if (assets::WriteWav(Path(file), assets::Synthesize(notes, bright, 0.6))) {
+    ++g_written;
+  } else {
+    ++g_failed;
+    std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(file).c_str());
+  }
+}
+
+void Effects() {
+  Wav("kawasion.wav", {{1200, 0.05}});
+  Wav("damage.wav", {{220, 0.08}, {165, 0.12}}, 0.8);
+  Wav("cancel.wav", {{660, 0.07}, {440, 0.1}});
+  Wav("dahai.wav", {{900, 0.04}}, 0.9);
+  Wav("reach.wav", {{880, 0.08}, {1320, 0.16}});
+  Wav("naki.wav", {{700, 0.06}, {700, 0.06}});
+  Wav("sgb.wav", {{300, 0.1}, {600, 0.1}, {300, 0.15}}, 0.6);
+  Wav("kyupin.wav", {{1500, 0.05}, {2200, 0.12}});
+  Wav("chonbo.wav", {{150, 0.3}}, 0.9);
+  Wav("selects.wav", {{1000, 0.04}, {1500, 0.06}});
+  Wav("fuvoyat.wav", {{500, 0.1}, {400, 0.15}});
+  // Story sounds.
+  for (int n = 1; n <= 8; ++n)
+    Wav(Name("d", n, "t.wav"), {{Semitone(330, n), 0.25}, {Semitone(440, n), 0.35}});
+  Wav("door.wav", {{200, 0.08}, {0, 0.05}, {200, 0.08}}, 0.9);
+  Wav("qaroron.wav", {{520, 0.1}, {780, 0.2}});
+  Wav("yaran1.wav", {{300, 0.15}, {260, 0.2}});
+  Wav("yaran2.wav", {{320, 0.15}, {280, 0.2}});
+  Wav("haa.wav", {{400, 0.3}});
+  Wav("denwa.wav", {{1300, 0.1}, {0, 0.05}, {1300, 0.1}, {0, 0.05}, {1300, 0.1}});
+  Wav("onida.wav", {{110, 0.2}, {90, 0.3}}, 0.9);
+  for (int n = 1; n <= 6; ++n)
+    Wav(Name("yokoku", n, ".wav"), {{Semitone(392, n), 0.3}, {Semitone(294, n), 0.3}});
+}
+
+// Each character's voices: its own pitch, a different two-note figure per call.
+void Voices() {
+  const struct {
+    const char* ending;
+    int a, b;  // semitones above the character's base
+  } kVoices[] = {{"reach", 0, 7}, {"kan", 5, 5}, {"pon", 3, 0}, {"chi", 7, 12},
+                 {"ron", 0, -5},  {"tumo", 4, 9}, {"nasi", -3, -7}, {"his", 12, 7}};
+  for (int k = 0; k < 12; ++k) {
+    const double base = 180.0 * std::pow(2.0, k / 8.0);
+    for (const auto& v : kVoices)
+      Wav(std::string(kRoster[k].prefix) + v.ending + ".wav",
+          {{Semitone(base, v.a), 0.12}, {Semitone(base, v.b), 0.18}}, 0.5);
+  }
+}
+
+// A short tune from a seed: a pentatonic melody over a held bass.
+std::vector<float> Tune(int seed, double seconds, int base) {
+  static const int kScale[] = {0, 2, 4, 7, 9, 12, 14, 16};
+  const double beat = 0.18 + (seed % 4) * 0.04;
+  std::vector<Note> melody;
+  unsigned state = 2463534242u + static_cast<unsigned>(seed) * 7919u;
+  for (double t = 0; t < seconds; t += beat) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    melody.push_back({Semitone(220.0 * std::pow(2.0, base / 12.0), kScale[state % 8]), beat});
+  }
+  std::vector<float> a = assets::Synthesize(melody, 0.4, 0.45);
+  std::vector<Note> bass;
+  for (double t = 0; t < seconds; t += beat * 4) bass.push_back({110.0 * std::pow(2.0, base / 12.0), beat * 4});
+  std::vector<float> b = assets::Synthesize(bass, 0.2, 0.3);
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) a[i] += b[i];
+  return a;
+}
+
+void Music() {
+  const char* kTunes[] = {"Opening.ogg", "select.ogg",   "charasele.ogg", "battle1.ogg",
+                          "battle2.ogg", "battle3.ogg",  "last.ogg",      "akb.ogg",
+                          "preach.ogg",  "tlt.ogg",      "gameover.ogg",  "kaiwa.ogg",
+                          "happy.ogg",   "title.ogg",    "lasttalk.ogg",  "yokoku01.ogg",
+                          "yokoku02.ogg", "yokoku03.ogg", "yokoku04.ogg", "yokoku05.ogg",
+                          "yokoku06.ogg", "ending.ogg",   "ending2.ogg"};
+  int seed = 0;
+  for (const char* t : kTunes) {
+    ++seed;
+    if (assets::WriteOgg(Path(t), Tune(seed, 4.0, seed % 7 - 3))) {
+      ++g_written;
+    } else {
+      ++g_failed;
+      std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(t).c_str());
+    }
+  }
+}
+
+// ---- The bonus text --------------------------------------------------------
+void BonusText() {
+  // The game copies exactly 2762 bytes of it; the text is Shift-JIS.
+  std::string text =
+      "雷鳴の卓 おまけテキスト\r\n"
+      "これは仮の素材です。本物の素材フォルダを置くと、この文章は差し替えられます。\r\n";
+  while (text.size() < 2762) text += "麻雀は四人で遊ぶゲームです。東南西北、白發中。\r\n";
+  text.resize(2762);
+  std::FILE* f = std::fopen(Path("omake.txt").c_str(), "wb");
+  if (f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
+      std::fclose(f) == 0) {
+    ++g_written;
+  } else {
+    ++g_failed;
+  }
+}
+
+// ---- An example user character ----------------------------------------------
+void ExampleCharacter(const std::string& parent) {
+  const std::string dir = parent + "/chara1";
+  mkdir(dir.c_str(), 0755);
+  const std::string saved = g_folder;
+  g_folder = dir;
+  const Character ex{"ex", U"テスト", {90, 160, 200}};
+  for (int k = 1; k <= 3; ++k)
+    Picture(Name("kao", k, ".png"), 64, 72, [&](Canvas& c) {
+      c.Gradient(0, 0, 64, 72, {230, 230, 240}, {160, 170, 190});
+      DrawFace(c, ex, k - 1, 32, 30, 24);
+    });
+  for (int k = 1; k <= 6; ++k)
+    Scene(Name("skill", k, ".png"), 400, 300, ex.colour, {0, 0, 0}, U"能力", 40);
+  Picture("name.png", 200, 24, [&](Canvas& c) { c.Text(ex.name, 100, 12, 18, kWhite, nullptr, true); });
+  for (const char* v : {"reach", "kan", "pon", "chi", "ron", "tumo", "nasi", "skill"})
+    Wav(std::string(v) + ".wav", {{500, 0.1}, {600, 0.1}});
+  g_folder = saved;
+  std::printf("raimei-make-assets: wrote %s (its chara.txt is left to you)\n", dir.c_str());
+}
+
+bool IsDir(const std::string& p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+bool Exists(const std::string& p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: raimei-make-assets [--probe] [--example-characters] [--if-absent] "
+               "<folder>\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool examples = false, ifAbsent = false;
+  std::string folder;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--probe") {
+      g_probe = true;
+    } else if (a == "--example-characters") {
+      examples = true;
+    } else if (a == "--if-absent") {
+      ifAbsent = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage();
+    } else if (folder.empty()) {
+      folder = a;
+    } else {
+      return Usage();
+    }
+  }
+  if (folder.empty()) return Usage();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (ifAbsent) {
+    if (Exists(folder + ".dat")) {
+      std::printf("raimei-make-assets: %s.dat is there; nothing written\n", folder.c_str());
+      return 0;
+    }
+    if (IsDir(folder) && !Exists(folder + "/" + kMarker)) {
+      std::printf("raimei-make-assets: %s holds real assets; nothing written\n", folder.c_str());
+      return 0;
+    }
+  }
+  if (!IsDir(folder) && mkdir(folder.c_str(), 0755) != 0) {
+    std::fprintf(stderr, "raimei-make-assets: cannot create %s\n", folder.c_str());
+    return 1;
+  }
+  if (!assets::InitFont()) {
+    std::fprintf(stderr, "raimei-make-assets: no Japanese font found (install fonts-ipafont-gothic)\n");
+    return 1;
+  }
+  g_folder = folder;
+  Tiles();
+  Digits();
+  Buttons();
+  Dice();
+  Sticks();
+  Plates();
+  ResultPanels();
+  Windows();
+  Characters();
+  Screens();
+  Effects();
+  Voices();
+  Music();
+  BonusText();
+  if (std::FILE* m = std::fopen(Path(kMarker).c_str(), "wb")) {
+    std::fputs(g_probe ? "probe\n" : "stand-in\n", m);
+    std::fclose(m);
+  }
+  if (examples) {
+    const size_t slash = folder.find_last_of('/');
+    ExampleCharacter(slash == std::string::npos ? "." : folder.substr(0, slash));
+  }
+  std::printf("raimei-make-assets: %d files written into %s%s\n", g_written, folder.c_str(),
+              g_probe ? " (probe pictures)" : "");
+  return g_failed == 0 ? 0 : 1;
+}
