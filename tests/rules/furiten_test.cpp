@@ -6,18 +6,18 @@
 
 #include <string>
 
+#include "eval_fixture.h"
 #include "rules/hand_result.h"
-#include "settle_fixture.h"
 
 namespace {
 
-using settle_test::PrepareQuietTable;
-using settle_test::SetHand;
-
 // 11-12-13 14-15-16 33-34-35 26-27 and the pair of East (the round wind, no
-// yaku): waiting on 25 and 28.
-void SetTwoSidedWait(int seat) {
-  SetHand(seat, {11, 12, 13, 14, 15, 16, 26, 27, 33, 34, 35, 59, 59});
+// yaku) in a South seat: waiting on 25 and 28. Hand 1, 50 live tiles, no dora.
+void PrepareTwoSidedWait(int seat) {
+  evaltest::Situation s;
+  s.seat = seat;
+  s.hand = "123456m67p345s11z";
+  evaltest::Apply(s);
 }
 
 enum List { kRiver, kMissed, kClaimed };
@@ -66,14 +66,11 @@ const FuritenCase kFuritenCases[] = {
     {"tsumo_situation", 1, 0, kMissed, 3, 25, 1, 0, 1, 25, 1},
 };
 
-class FuritenTest : public ::testing::TestWithParam<FuritenCase> {
- protected:
-  void SetUp() override { PrepareQuietTable(); }
-};
+class FuritenTest : public ::testing::TestWithParam<FuritenCase> {};
 
 TEST_P(FuritenTest, Decides) {
   const FuritenCase& c = GetParam();
-  SetTwoSidedWait(c.seat);
+  PrepareTwoSidedWait(c.seat);
   g_riichi[c.seat] = c.riichi;
   PutInList(c.seat, c.list, c.index, c.tile);
   g_tsumoFlag = c.tsumo;
@@ -99,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FuritenTest, ::testing::ValuesIn(kFuritenCases),
 TEST(FuritenState, EmptyListsAreNotFuriten) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     SCOPED_TRACE(seat);
-    PrepareQuietTable();
-    SetTwoSidedWait(seat);
+    PrepareTwoSidedWait(seat);
     g_riichi[seat] = 1;
     g_testTile = 25;
     g_dealerShare = 8000;
@@ -113,8 +109,7 @@ TEST(FuritenState, EmptyListsAreNotFuriten) {
 TEST(FuritenState, PlayerFalseWinsLeaveOnlyTheFiguresOfTheLastEvaluation) {
   // Seat 0's last evaluation (of a claimed-away 0 entry) is a false win; the
   // test clears its A and chombo flag but leaves its B.
-  PrepareQuietTable();
-  SetTwoSidedWait(0);
+  PrepareTwoSidedWait(0);
   g_riichi[0] = 1;
   g_river[0][0] = 19;
   g_testTile = 25;
@@ -125,8 +120,7 @@ TEST(FuritenState, PlayerFalseWinsLeaveOnlyTheFiguresOfTheLastEvaluation) {
 }
 
 TEST(FuritenState, OtherSeatsListsDoNotCount) {
-  PrepareQuietTable();
-  SetTwoSidedWait(2);
+  PrepareTwoSidedWait(2);
   g_riichi[2] = 1;
   g_river[1][0] = 28;
   g_missedTiles[3][0] = 25;
@@ -140,8 +134,9 @@ TEST(FuritenState, OtherSeatsListsDoNotCount) {
 // claim, but not while 14 is (with the wait tile 14 the 11 reading has no
 // two-sided wait, so no pinfu and no yaku).
 TEST(FuritenState, JudgedWithTheTileUnderClaim) {
-  PrepareQuietTable();
-  SetHand(1, {12, 13, 22, 22, 24, 25, 26, 33, 34, 35, 36, 37, 38});
+  evaltest::Situation s;
+  s.hand = "23m22456p345678s";
+  evaltest::Apply(s);
   g_river[1][5] = 11;
   g_testTile = 11;
   EXPECT_EQ(IsFuriten(1), 1);

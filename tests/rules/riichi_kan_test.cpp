@@ -5,67 +5,64 @@
 
 #include <string>
 
+#include "eval_fixture.h"
 #include "rules/hand_result.h"
 #include "rules/readings.h"
-#include "settle_fixture.h"
 
 namespace {
 
-using settle_test::PrepareQuietTable;
-using settle_test::SetHand;
-using settle_test::SetMelds;
+using evaltest::Apply;
+using evaltest::Situation;
+using evaltest::Tile;
 
 struct KanCase {
   const char* name;
-  int hand[13];  // slots 0-12; fewer tiles with melds
-  int melds[4];
-  int kanTile;
+  const char* hand;  // the 13 waiting tiles (fewer beside concealed kans)
+  const char* melds;
+  const char* kan;   // the drawn tile
   int want;
 };
 
 const KanCase kKanCases[] = {
     // 222 333 444 is also 234 234 234: a kan of any of them breaks it.
-    {"three_triplets_22", {22, 22, 22, 23, 23, 23, 24, 24, 24, 26, 27, 28, 35}, {}, 22, 1},
-    {"three_triplets_23", {22, 22, 22, 23, 23, 23, 24, 24, 24, 26, 27, 28, 35}, {}, 23, 1},
-    {"three_triplets_24", {22, 22, 22, 23, 23, 23, 24, 24, 24, 26, 27, 28, 35}, {}, 24, 1},
-    // The reading for 41 pairs 11 beside the run 11-12-13.
-    {"pair_and_run", {11, 11, 11, 12, 13, 25, 26, 27, 33, 34, 35, 41, 41}, {}, 11, 1},
+    {"three_triplets_22", "222333444678p5s", "", "2p", 1},
+    {"three_triplets_23", "222333444678p5s", "", "3p", 1},
+    {"three_triplets_24", "222333444678p5s", "", "4p", 1},
+    // The reading for white pairs 11 beside the run 11-12-13.
+    {"pair_and_run", "11123m567p345s55z", "", "1m", 1},
     // The reading for 22 holds the triplet 22 and the run 22-23-24.
-    {"triplet_then_run", {22, 22, 22, 23, 24, 25, 25, 25, 33, 34, 35, 41, 41}, {}, 25, 1},
+    {"triplet_then_run", "22234555p345s55z", "", "5p", 1},
     // The reading for 24 holds the run 22-23-24 and the triplet 24.
-    {"run_then_triplet", {21, 21, 21, 22, 23, 24, 24, 24, 33, 34, 35, 41, 41}, {}, 21, 1},
-    // Waiting on 41 and 59; the triplet 11 stands alone.
-    {"lone_triplet_legal", {11, 11, 11, 25, 26, 27, 33, 34, 35, 41, 41, 59, 59}, {}, 11, 0},
+    {"run_then_triplet", "11123444p345s55z", "", "1p", 1},
+    // Waiting on white and East; the triplet 11 stands alone.
+    {"lone_triplet_legal", "111m567p345s5511z", "", "1m", 0},
     // Only the greedy reading (triplet 11, runs 12 and 15) is listed.
-    {"greedy_reading_legal", {11, 11, 11, 12, 13, 14, 15, 16, 17, 25, 26, 27, 49}, {}, 11, 0},
+    {"greedy_reading_legal", "111234567m567p6z", "", "1m", 0},
     // Only the readings count, not whether three of the tile are held.
-    {"tile_not_held", {22, 23, 24, 24, 24, 25, 26, 27, 33, 34, 35, 41, 41}, {}, 21, 1},
+    {"tile_not_held", "23444567p345s55z", "", "1p", 1},
     // A hand that no tile completes lists no reading.
-    {"no_wait", {11, 14, 17, 22, 25, 28, 33, 36, 39, 41, 49, 51, 59}, {}, 11, 0},
-    // The kan of the three triplets' neighbour keeps every reading.
-    {"three_triplets_other_tile", {22, 22, 22, 23, 23, 23, 24, 24, 24, 26, 27, 28, 35}, {}, 35,
-     0},
-    // Suits never chain: 29 29 29 and 31 31 31 are not consecutive sets.
-    {"no_chain_across_suits", {28, 28, 28, 29, 29, 29, 31, 31, 31, 33, 34, 35, 51}, {}, 29, 0},
+    {"no_wait", "147m258p369s5671z", "", "1m", 0},
+    // A kan of the lone waiting tile keeps every reading.
+    {"three_triplets_other_tile", "222333444678p5s", "", "5s", 0},
+    // Suits never chain: 28 28 28 29 29 29 and 31 31 31 are not consecutive sets.
+    {"no_chain_across_suits", "888999p111345s7z", "", "9p", 0},
     // A concealed kan comes first in the reading: kan 22, then the run 22-23-24.
-    {"meld_then_run", {22, 23, 24, 33, 34, 35, 36, 37, 38, 41}, {10522}, 25, 1},
-    {"meld_first_legal", {12, 13, 14, 25, 25, 25, 33, 34, 35, 41}, {10511}, 25, 0},
+    {"meld_then_run", "234p345678s5z", "ankan 2p", "5p", 1},
+    {"meld_first_legal", "234m555p345s5z", "ankan 1m", "5p", 0},
 };
 
-class RiichiKanTest : public ::testing::TestWithParam<KanCase> {
- protected:
-  void SetUp() override {
-    PrepareQuietTable();
-    g_riichi[1] = 1;
-  }
-};
+class RiichiKanTest : public ::testing::TestWithParam<KanCase> {};
 
 TEST_P(RiichiKanTest, Decides) {
   const KanCase& c = GetParam();
-  for (int i = 0; i < 13; ++i) g_hand[1][i] = c.hand[i];
-  g_hand[1][13] = c.kanTile;  // the drawn tile sits in slot 13 and is not read
-  SetMelds(1, {c.melds[0], c.melds[1], c.melds[2], c.melds[3]});
-  EXPECT_EQ(IsRiichiKanIllegal(c.kanTile, 1), c.want);
+  Situation s;
+  s.hand = c.hand;
+  s.melds = c.melds;
+  s.riichi = 1;
+  Apply(s);
+  const int kan = Tile(c.kan);
+  g_hand[1][13] = kan;  // the drawn tile sits in slot 13 and is not read
+  EXPECT_EQ(IsRiichiKanIllegal(kan, 1), c.want);
   EXPECT_EQ(g_testTile, 71);
 }
 
@@ -73,9 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Table, RiichiKanTest, ::testing::ValuesIn(kKanCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RiichiKanState, LeavesTheHandResultAndFillsTheTable) {
-  PrepareQuietTable();
-  SetHand(2, {22, 22, 22, 23, 24, 25, 25, 25, 33, 34, 35, 41, 41});
-  g_riichi[2] = 1;
+  Situation s;
+  s.seat = 2;
+  s.hand = "22234555p345s55z";
+  s.riichi = 1;
+  Apply(s);
   for (int y = 0; y < YakuId::Count; ++y) g_yakuFlags[y] = y % 2;
   for (int l = 0; l < LimitKind::Count; ++l) g_limitFlags[l] = l == 2;
   g_han = 7;
