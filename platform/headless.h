@@ -21,7 +21,9 @@ bool IsEnabled();
 
 // Back to a fresh process: every handle deleted (numbering goes on, handles are
 // never reused), settings (tint, blend, key, fonts, archive use, load mode) at
-// their start values, the script, log, clock and frame count cleared, the
+// their start values (tint 255,255,255, blend 0, colour key white, default font
+// type 0 size 16 thickness 0, archives off with extension "dat", load mode 0),
+// the script, log, clock and frame count cleared, the
 // window open, injected failures removed. The back-end stays headless.
 void Reset();
 
@@ -63,6 +65,8 @@ struct KitCall {
   std::string op;             // the operation's name, e.g. "PlaySoundHandle"
   std::vector<double> args;   // its numeric arguments in order
   std::string detail;         // path behind a handle, a loaded path, or text bytes
+  int tintR = 255, tintG = 255, tintB = 255;  // the tint in force at the call
+  int blendMode = 0, blendParam = 255;        // the blend in force at the call
 };
 // Logging is off after Reset. Draw calls (DrawImage*, DrawRect, DrawText*,
 // ClearDrawTarget) are logged only when `draws` is true as well.

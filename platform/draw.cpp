@@ -1,0 +1,350 @@
+// draw.cpp -- the software framebuffer and every drawing operation.
+//
+// Pixel pipeline: the source pixel, skipped when drawn transparent and it was
+// keyed at load; tint per channel s * t / 255; blend mode 0 writes it, mode 1
+// writes (s * a + d * (255 - a)) / 255. Every draw clips to the 800 x 600 target.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+std::uint32_t g_backBuffer[kWidth * kHeight];
+std::uint32_t g_presented[kWidth * kHeight];
+int g_tintR = 255, g_tintG = 255, g_tintB = 255;
+int g_blendMode = 0, g_blendParam = 255;
+int g_keyR = 255, g_keyG = 255, g_keyB = 255;
+
+namespace {
+
+// What one draw call paints with: the tint and the blend alpha in force.
+struct Paint {
+  bool tinted;
+  int tr, tg, tb;
+  int alpha;  // 0..255; 255 writes the pixel
+};
+
+Paint CurrentPaint() {
+  Paint p;
+  p.tr = g_tintR;
+  p.tg = g_tintG;
+  p.tb = g_tintB;
+  p.tinted = !(p.tr == 255 && p.tg == 255 && p.tb == 255);
+  p.alpha = g_blendMode == 1 ? std::clamp(g_blendParam, 0, 255) : 255;
+  return p;
+}
+
+inline std::uint32_t Tint(const Paint& p, std::uint32_t s) {
+  if (!p.tinted) return s & 0xFFFFFFu;
+  unsigned r = ((s >> 16) & 0xFF) * p.tr / 255;
+  unsigned g = ((s >> 8) & 0xFF) * p.tg / 255;
+  unsigned b = (s & 0xFF) * p.tb / 255;
+  return (r << 16) | (g << 8) | b;
+}
+
+inline std::uint32_t Mix(std::uint32_t s, std::uint32_t d, unsigned a) {
+  unsigned na = 255 - a;
+  unsigned r = (((s >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * na) / 255;
+  unsigned g = (((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * na) / 255;
+  unsigned b = ((s & 0xFF) * a + (d & 0xFF) * na) / 255;
+  return (r << 16) | (g << 8) | b;
+}
+
+// One pixel through tint and blend; `a` is the blend alpha (already scaled by
+// text coverage where that applies).
+inline void Plot(const Paint& p, std::uint32_t* d, std::uint32_t s, unsigned a) {
+  s = Tint(p, s);
+  if (a >= 255) {
+    *d = s;
+  } else if (a > 0) {
+    *d = Mix(s, *d, a);
+  }
+}
+
+// A row of source pixels at `step` (+1 or -1) onto the target.
+void Span(const Paint& p, std::uint32_t* d, const std::uint32_t* s, int n, int step, bool trans) {
+  if (p.alpha == 0) return;
+  if (!p.tinted && p.alpha == 255) {
+    if (!trans && step == 1) {
+      std::memcpy(d, s, sizeof(std::uint32_t) * n);
+      for (int i = 0; i < n; ++i) d[i] &= 0xFFFFFFu;
+      return;
+    }
+    for (int i = 0; i < n; ++i, s += step) {
+      std::uint32_t v = *s;
+      if (trans && (v & kKeyedBit)) continue;
+      d[i] = v & 0xFFFFFFu;
+    }
+    return;
+  }
+  for (int i = 0; i < n; ++i, s += step) {
+    std::uint32_t v = *s;
+    if (trans && (v & kKeyedBit)) continue;
+    Plot(p, d + i, v, p.alpha);
+  }
+}
+
+void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + im.w, kWidth), y1 = std::min(y + im.h, kHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  Paint p = CurrentPaint();
+  for (int yy = y0; yy < y1; ++yy) {
+    const std::uint32_t* row = im.px.data() + static_cast<std::size_t>(yy - y) * im.w;
+    std::uint32_t* d = g_backBuffer + yy * kWidth + x0;
+    if (!mirror) {
+      Span(p, d, row + (x0 - x), x1 - x0, 1, trans);
+    } else {
+      // Screen column xx shows source column w - 1 - (xx - x).
+      Span(p, d, row + (im.w - 1 - (x0 - x)), x1 - x0, -1, trans);
+    }
+  }
+}
+
+void FillBox(int x1, int y1, int x2, int y2, std::uint32_t colour, const Paint& p) {
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kWidth);
+  y2 = std::min(y2, kHeight);
+  if (x1 >= x2 || y1 >= y2 || p.alpha == 0) return;
+  std::uint32_t s = Tint(p, colour);
+  for (int y = y1; y < y2; ++y) {
+    std::uint32_t* d = g_backBuffer + y * kWidth;
+    if (p.alpha >= 255) {
+      std::fill(d + x1, d + x2, s);
+    } else {
+      for (int x = x1; x < x2; ++x) d[x] = Mix(s, d[x], p.alpha);
+    }
+  }
+}
+
+// The angle as a whole number of quarter turns (0..3) when it lies within
+// 0.002 of one, else -1.
+int QuarterTurns(double angle) {
+  const double q = M_PI / 2;
+  double k = std::round(angle / q);
+  if (std::fabs(angle - k * q) > 0.002) return -1;
+  long long n = static_cast<long long>(k) % 4;
+  if (n < 0) n += 4;
+  return static_cast<int>(n);
+}
+
+void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool trans, bool mirror) {
+  int rw = (turns & 1) ? im.h : im.w;  // the turned image before scaling
+  int rh = (turns & 1) ? im.w : im.h;
+  int sw = static_cast<int>(std::lround(rw * scale));
+  int sh = static_cast<int>(std::lround(rh * scale));
+  if (sw <= 0 || sh <= 0) return;
+  int left = cx - sw / 2, top = cy - sh / 2;
+  int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  int x1 = std::min(left + sw, kWidth), y1 = std::min(top + sh, kHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  Paint p = CurrentPaint();
+  if (p.alpha == 0) return;
+  for (int y = y0; y < y1; ++y) {
+    int rj = static_cast<int>(static_cast<long long>(y - top) * rh / sh);
+    std::uint32_t* d = g_backBuffer + y * kWidth;
+    for (int x = x0; x < x1; ++x) {
+      int ri = static_cast<int>(static_cast<long long>(x - left) * rw / sw);
+      int u, v;
+      switch (turns) {
+        case 0: u = ri; v = rj; break;
+        case 1: u = rj; v = im.h - 1 - ri; break;   // a quarter turn clockwise
+        case 2: u = im.w - 1 - ri; v = im.h - 1 - rj; break;
+        default: u = im.w - 1 - rj; v = ri; break;  // three quarters
+      }
+      if (mirror) u = im.w - 1 - u;
+      std::uint32_t s = im.px[static_cast<std::size_t>(v) * im.w + u];
+      if (trans && (s & kKeyedBit)) continue;
+      Plot(p, d + x, s, p.alpha);
+    }
+  }
+}
+
+void DrawTurned(int cx, int cy, double scale, double angle, const Image& im, bool trans,
+                bool mirror) {
+  if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(angle)) return;
+  int turns = QuarterTurns(angle);
+  if (turns >= 0) {
+    DrawQuarter(cx, cy, scale, turns, im, trans, mirror);
+    return;
+  }
+  double c = std::cos(angle), s = std::sin(angle);
+  double hw = im.w * scale / 2, hh = im.h * scale / 2;
+  // Bounding box of the turned image (screen y points down, so this matrix
+  // turns a positive angle clockwise).
+  double ex = std::fabs(hw * c) + std::fabs(hh * s);
+  double ey = std::fabs(hw * s) + std::fabs(hh * c);
+  int x0 = std::max(static_cast<int>(std::floor(cx - ex)), 0);
+  int y0 = std::max(static_cast<int>(std::floor(cy - ey)), 0);
+  int x1 = std::min(static_cast<int>(std::ceil(cx + ex)) + 1, kWidth);
+  int y1 = std::min(static_cast<int>(std::ceil(cy + ey)) + 1, kHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  Paint p = CurrentPaint();
+  if (p.alpha == 0) return;
+  double inv = 1.0 / scale;
+  for (int y = y0; y < y1; ++y) {
+    double dy = y + 0.5 - cy;
+    std::uint32_t* d = g_backBuffer + y * kWidth;
+    for (int x = x0; x < x1; ++x) {
+      double dx = x + 0.5 - cx;
+      double su = (dx * c + dy * s) * inv + im.w / 2.0;
+      double sv = (-dx * s + dy * c) * inv + im.h / 2.0;
+      if (su < 0 || sv < 0) continue;
+      int u = static_cast<int>(su), v = static_cast<int>(sv);
+      if (u >= im.w || v >= im.h) continue;
+      if (mirror) u = im.w - 1 - u;
+      std::uint32_t px = im.px[static_cast<std::size_t>(v) * im.w + u];
+      if (trans && (px & kKeyedBit)) continue;
+      Plot(p, d + x, px, p.alpha);
+    }
+  }
+}
+
+void LogDraw(const char* op, std::initializer_list<double> args, int image) {
+  if (!LoggingDraws()) return;
+  const Image* im = FindImage(image);
+  LogCall(op, args, im ? im->path : "");
+}
+
+}  // namespace
+
+// Text coverage pixels come through here (text.cpp): colour `c` at coverage `cov`.
+void PlotCoverage(int x, int y, std::uint32_t colour, unsigned cov) {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || cov == 0) return;
+  Paint p = CurrentPaint();
+  unsigned a = p.alpha * cov / 255;
+  Plot(p, g_backBuffer + y * kWidth + x, colour, a);
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+int ClearDrawTarget() {
+  if (LoggingDraws()) LogCall("ClearDrawTarget", {});
+  std::fill(std::begin(g_backBuffer), std::end(g_backBuffer), 0u);
+  return 0;
+}
+
+int DrawImage(int x, int y, int image, int transparent) {
+  LogDraw("DrawImage", {double(x), double(y), double(image), double(transparent)}, image);
+  const Image* im = FindImage(image);
+  if (!im) return -1;
+  DrawPlain(x, y, *im, transparent != 0, false);
+  return 0;
+}
+
+int DrawImageMirrored(int x, int y, int image, int transparent) {
+  LogDraw("DrawImageMirrored", {double(x), double(y), double(image), double(transparent)}, image);
+  const Image* im = FindImage(image);
+  if (!im) return -1;
+  DrawPlain(x, y, *im, transparent != 0, true);
+  return 0;
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+  LogDraw("DrawImageStretched",
+          {double(x1), double(y1), double(x2), double(y2), double(image), double(transparent)},
+          image);
+  const Image* im = FindImage(image);
+  if (!im) return -1;
+  if (x2 <= x1 || y2 <= y1) return 0;
+  long long dw = static_cast<long long>(x2) - x1, dh = static_cast<long long>(y2) - y1;
+  int cx0 = std::max(x1, 0), cy0 = std::max(y1, 0);
+  int cx1 = std::min(x2, kWidth), cy1 = std::min(y2, kHeight);
+  if (cx0 >= cx1 || cy0 >= cy1) return 0;
+  Paint p = CurrentPaint();
+  if (p.alpha == 0) return 0;
+  bool trans = transparent != 0;
+  for (int y = cy0; y < cy1; ++y) {
+    int v = static_cast<int>((y - static_cast<long long>(y1)) * im->h / dh);
+    const std::uint32_t* row = im->px.data() + static_cast<std::size_t>(v) * im->w;
+    std::uint32_t* d = g_backBuffer + y * kWidth;
+    for (int x = cx0; x < cx1; ++x) {
+      int u = static_cast<int>((x - static_cast<long long>(x1)) * im->w / dw);
+      std::uint32_t s = row[u];
+      if (trans && (s & kKeyedBit)) continue;
+      Plot(p, d + x, s, p.alpha);
+    }
+  }
+  return 0;
+}
+
+int DrawImageRotated(int cx, int cy, double scale, double angle, int image, int transparent,
+                     int mirror) {
+  LogDraw("DrawImageRotated",
+          {double(cx), double(cy), scale, angle, double(image), double(transparent),
+           double(mirror)},
+          image);
+  const Image* im = FindImage(image);
+  if (!im) return -1;
+  DrawTurned(cx, cy, scale, angle, *im, transparent != 0, mirror != 0);
+  return 0;
+}
+
+int DrawRect(int x1, int y1, int x2, int y2, int colour, int fill) {
+  if (LoggingDraws()) {
+    LogCall("DrawRect", {double(x1), double(y1), double(x2), double(y2), double(colour),
+                         double(fill)});
+  }
+  if (x2 <= x1 || y2 <= y1) return 0;
+  Paint p = CurrentPaint();
+  std::uint32_t c = static_cast<std::uint32_t>(colour) & 0xFFFFFFu;
+  if (fill) {
+    FillBox(x1, y1, x2, y2, c, p);
+    return 0;
+  }
+  // A 1-pixel outline of the same half-open box; every pixel painted once.
+  FillBox(x1, y1, x2, y1 + 1, c, p);
+  if (y2 - 1 > y1) FillBox(x1, y2 - 1, x2, y2, c, p);
+  if (y2 - y1 > 2) {
+    FillBox(x1, y1 + 1, x1 + 1, y2 - 1, c, p);
+    if (x2 - 1 > x1) FillBox(x2 - 1, y1 + 1, x2, y2 - 1, c, p);
+  }
+  return 0;
+}
+
+int MakeColor(int r, int g, int b) {
+  return (std::clamp(r, 0, 255) << 16) | (std::clamp(g, 0, 255) << 8) | std::clamp(b, 0, 255);
+}
+
+int SetBlendMode(int mode, int param) {
+  LogCall("SetBlendMode", {double(mode), double(param)});
+  g_blendMode = mode == 1 ? 1 : 0;
+  g_blendParam = param;
+  return 0;
+}
+
+int SetDrawTint(int r, int g, int b) {
+  LogCall("SetDrawTint", {double(r), double(g), double(b)});
+  g_tintR = std::clamp(r, 0, 255);
+  g_tintG = std::clamp(g, 0, 255);
+  g_tintB = std::clamp(b, 0, 255);
+  return 0;
+}
+
+int SetColorKey(int r, int g, int b) {
+  LogCall("SetColorKey", {double(r), double(g), double(b)});
+  g_keyR = r;
+  g_keyG = g;
+  g_keyB = b;
+  return 0;
+}
+
+int SetInputTextColors(unsigned long long, unsigned long long, unsigned long long,
+                       unsigned long long, unsigned long long, unsigned long long,
+                       unsigned long long, unsigned long long, unsigned long long,
+                       unsigned long long, unsigned long long, unsigned long long) {
+  LogCall("SetInputTextColors", {});
+  return 0;
+}
+
+int SetDrawTarget(int target) {
+  LogCall("SetDrawTarget", {double(target)});
+  if (Injected("SetDrawTarget")) return -1;
+  return 0;
+}

@@ -1,0 +1,279 @@
+// files.cpp -- the game's paths on this host, archives, read handles, and the
+// plain-file helpers of plain_file.h.
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "platform/plain_file.h"
+
+namespace kit {
+
+bool g_useArchives = false;
+std::string g_archiveExt = "dat";
+
+namespace {
+
+constexpr long long kMaxFileBytes = 512LL * 1024 * 1024;
+
+struct ReadFile {
+  std::vector<std::uint8_t> data;
+  std::size_t pos = 0;
+};
+std::vector<std::unique_ptr<ReadFile>> g_files;  // index n - 1 holds handle base + n
+
+bool IsFile(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// The game path as a host path: UTF-8, '/' separators, and per component a
+// case-insensitive match where the exact name is missing.
+std::string HostPath(const char* gamePath) {
+  std::string utf8 = Cp932ToUtf8(gamePath);
+  for (char& c : utf8) {
+    if (c == '\\') c = '/';
+  }
+  if (utf8.empty()) return utf8;
+  std::string result;
+  std::size_t start = 0;
+  if (utf8[0] == '/') {
+    result = "/";
+    start = 1;
+  }
+  while (start <= utf8.size()) {
+    std::size_t end = utf8.find('/', start);
+    if (end == std::string::npos) end = utf8.size();
+    std::string part = utf8.substr(start, end - start);
+    start = end + 1;
+    if (part.empty()) {
+      if (end == utf8.size()) break;
+      continue;
+    }
+    std::string dir = result.empty() ? "." : result;
+    std::string candidate = result.empty() || result.back() == '/' ? result + part
+                                                                   : result + "/" + part;
+    if (part != "." && part != ".." && !Exists(candidate)) {
+      if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+          if (strcasecmp(e->d_name, part.c_str()) == 0) {
+            candidate = (result.empty() || result.back() == '/' ? result : result + "/") + e->d_name;
+            break;
+          }
+        }
+        closedir(d);
+      }
+    }
+    result = candidate;
+    if (end == utf8.size()) break;
+  }
+  return result;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
+  if (!IsFile(path)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::vector<std::uint8_t> data;
+  std::uint8_t buf[65536];
+  bool ok = true;
+  for (;;) {
+    std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    data.insert(data.end(), buf, buf + n);
+    if (static_cast<long long>(data.size()) > kMaxFileBytes) {
+      ok = false;
+      break;
+    }
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  if (!ok) return false;
+  *out = std::move(data);
+  return true;
+}
+
+// Member `member` of the zip archive `archive`; false when the archive or the
+// member is missing, corrupt or truncated.
+bool ReadMember(const std::string& archive, const std::string& member,
+                std::vector<std::uint8_t>* out) {
+  if (!IsFile(archive)) return false;
+  int err = 0;
+  zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
+  if (!z) return false;
+  bool ok = false;
+  zip_int64_t index = zip_name_locate(z, member.c_str(), 0);
+  if (index < 0) index = zip_name_locate(z, member.c_str(), ZIP_FL_NOCASE);
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (index >= 0 && zip_stat_index(z, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&
+      static_cast<long long>(st.size) <= kMaxFileBytes) {
+    if (zip_file_t* f = zip_fopen_index(z, index, 0)) {
+      std::vector<std::uint8_t> data(st.size);
+      zip_int64_t got = st.size ? zip_fread(f, data.data(), st.size) : 0;
+      // Reading one more byte makes the library check the CRC at the end.
+      std::uint8_t extra;
+      zip_int64_t more = zip_fread(f, &extra, 1);
+      ok = got == static_cast<zip_int64_t>(st.size) && more == 0;
+      if (zip_fclose(f) != 0) ok = false;
+      if (ok) *out = std::move(data);
+    }
+  }
+  zip_discard(z);
+  return ok;
+}
+
+// Splits "F\name" into the archive's game path "F.<ext>" and the member name.
+bool ArchiveParts(const char* gamePath, std::string* archive, std::string* member) {
+  const char* sep = std::strchr(gamePath, '\\');
+  if (!sep) sep = std::strchr(gamePath, '/');
+  if (!sep || sep == gamePath || sep[1] == '\0') return false;
+  std::string folder(gamePath, sep - gamePath);
+  *archive = HostPath((folder + "." + g_archiveExt).c_str());
+  *member = Cp932ToUtf8(sep + 1);
+  for (char& c : *member) {
+    if (c == '\\') c = '/';
+  }
+  return true;
+}
+
+ReadFile* FindFile(int handle) {
+  if (handle <= kFileBase || handle >= kFileBase + kKindSpan) return nullptr;
+  std::size_t n = static_cast<std::size_t>(handle - kFileBase);
+  if (n > g_files.size()) return nullptr;
+  return g_files[n - 1].get();
+}
+
+}  // namespace
+
+bool ReadKitFile(const char* gamePath, std::vector<std::uint8_t>* out) {
+  if (!gamePath || !*gamePath) return false;
+  if (g_useArchives) {
+    std::string archive, member;
+    if (ArchiveParts(gamePath, &archive, &member) && ReadMember(archive, member, out)) return true;
+  }
+  return ReadWholeFile(HostPath(gamePath), out);
+}
+
+std::string PlainKitPath(const char* gamePath) {
+  if (!gamePath || !*gamePath) return "";
+  std::string p = HostPath(gamePath);
+  return IsFile(p) ? p : "";
+}
+
+void ResetFiles() {
+  for (auto& f : g_files) f.reset();
+  g_useArchives = false;
+  g_archiveExt = "dat";
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+int SetUseArchiveFiles(int enable) {
+  LogCall("SetUseArchiveFiles", {double(enable)});
+  if (Injected("SetUseArchiveFiles")) return -1;
+  g_useArchives = enable != 0;
+  return 0;
+}
+
+int SetArchiveExtension(const char* extension) {
+  LogCall("SetArchiveExtension", {}, extension ? extension : "");
+  if (Injected("SetArchiveExtension")) return -1;
+  std::string ext = extension ? Cp932ToUtf8(extension) : "";
+  if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+  // An extension is a plain name, never a path.
+  if (ext.empty() || ext.find('/') != std::string::npos || ext.find('\\') != std::string::npos)
+    return -1;
+  g_archiveExt = ext;
+  return 0;
+}
+
+int OpenReadFile(const char* path, int async) {
+  LogCall("OpenReadFile", {double(async)}, path ? path : "");
+  if (!path || Injected("OpenReadFile")) return -1;
+  auto f = std::make_unique<ReadFile>();
+  if (!ReadKitFile(path, &f->data)) return -1;
+  if (g_files.size() >= static_cast<std::size_t>(kKindSpan - 1)) return -1;
+  g_files.push_back(std::move(f));
+  return kFileBase + static_cast<int>(g_files.size());
+}
+
+int ReadFromFile(void* buffer, int size, int file) {
+  ReadFile* f = FindFile(file);
+  if (!f || !buffer || size < 0) return -1;
+  std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(size), f->data.size() - f->pos);
+  if (n) std::memcpy(buffer, f->data.data() + f->pos, n);
+  f->pos += n;
+  return static_cast<int>(n);
+}
+
+int CloseReadFile(int file) {
+  LogCall("CloseReadFile", {double(file)});
+  if (!FindFile(file)) return -1;
+  g_files[static_cast<std::size_t>(file - kFileBase) - 1].reset();
+  return 0;
+}
+
+// ---- plain_file.h ------------------------------------------------------------
+
+std::string ResolvePlainPath(const char* gamePath) {
+  if (!gamePath) return "";
+  return HostPath(gamePath);
+}
+
+std::FILE* OpenPlainFile(const char* gamePath, const char* mode) {
+  if (!gamePath || !*gamePath || !mode) return nullptr;
+  return std::fopen(HostPath(gamePath).c_str(), mode);
+}
+
+bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) {
+  if (!gamePath || !*gamePath || (!data && size)) return false;
+  std::string target = HostPath(gamePath);
+  std::string temp = target + ".tmpXXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return false;
+  const char* p = static_cast<const char*>(data);
+  std::size_t left = size;
+  bool ok = true;
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  // Keep the permissions a new file would get from fopen.
+  if (ok) {
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+  }
+  if (ok && fsync(fd) != 0) ok = false;
+  if (close(fd) != 0) ok = false;
+  if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
+  if (!ok) unlink(name.data());
+  return ok;
+}

@@ -1,0 +1,109 @@
+// kit_internal.h -- state and helpers shared by the kit's own source files.
+// Nothing outside platform/ includes this.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// ---- Handles ---------------------------------------------------------------
+// Every kind counts up from 1 inside its own range; a handle is base + n.
+inline constexpr int kImageBase = 0x01000000;
+inline constexpr int kSoundBase = 0x02000000;
+inline constexpr int kFontBase = 0x03000000;
+inline constexpr int kFileBase = 0x04000000;
+inline constexpr int kKindSpan = 0x01000000;
+
+// ---- Framebuffer -----------------------------------------------------------
+inline constexpr int kWidth = 800;
+inline constexpr int kHeight = 600;
+extern std::uint32_t g_backBuffer[kWidth * kHeight];
+extern std::uint32_t g_presented[kWidth * kHeight];
+
+// Drawing state.
+extern int g_tintR, g_tintG, g_tintB;
+extern int g_blendMode, g_blendParam;
+extern int g_keyR, g_keyG, g_keyB;
+
+// Text coverage: colour at coverage 0..255 through tint and blend, clipped.
+void PlotCoverage(int x, int y, std::uint32_t colour, unsigned cov);
+
+// ---- Images ----------------------------------------------------------------
+// Pixels are 0x00RRGGBB; a pixel that matched the colour key at load time
+// carries kKeyedBit so that a transparent draw skips it.
+inline constexpr std::uint32_t kKeyedBit = 0x01000000u;
+struct Image {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> px;
+  std::string path;
+};
+const Image* FindImage(int handle);
+void ResetImages();
+
+// Decodes PNG or JPEG bytes to 0x00RRGGBB (keyed pixels marked against the
+// current colour key). False when the bytes are not a decodable image.
+bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image* out);
+
+// ---- Text ------------------------------------------------------------------
+void ResetText();
+// CP932 bytes to code points; stops at the NUL and at a dangling lead byte.
+std::u32string DecodeCp932(const char* text);
+// CP932 to UTF-8 (for file names and the window title).
+std::string Cp932ToUtf8(const char* text);
+
+// ---- Sound -----------------------------------------------------------------
+void ResetSounds();
+// The SDL back-end opens the device; without one every sound is silent.
+bool OpenAudioDevice();
+void CloseAudioDevice();
+bool AudioDeviceOpen();
+std::string SoundPath(int handle);
+
+// ---- Files -----------------------------------------------------------------
+// Reads a kit file: with archives on, "F\name" comes from member "name" of
+// "F.<ext>" first; else the plain file. False when neither can be read.
+bool ReadKitFile(const char* gamePath, std::vector<std::uint8_t>* out);
+// The plain host path of a kit file that exists as a plain file, "" if none
+// (the movie, which is read from disk when it is not in an archive).
+std::string PlainKitPath(const char* gamePath);
+void ResetFiles();
+extern bool g_useArchives;
+extern std::string g_archiveExt;
+
+// ---- Back-end --------------------------------------------------------------
+// The operations that differ between the SDL window and the headless run.
+struct Backend {
+  int (*startup)(const std::string& titleUtf8);
+  void (*shutdown)();
+  // Pumps window events; false once the window is closed.
+  bool (*pump)();
+  void (*present)();
+  // Sleeps while pumping; returns early when the window closes.
+  void (*wait)(long long ms);
+  void (*mouse)(int* x, int* y);
+  int (*buttons)();
+};
+const Backend& Headless();
+const Backend& Sdl();
+// The back-end in use now (headless when enabled or never started).
+const Backend& Current();
+bool UsingHeadless();
+bool WindowClosed();
+void MarkWindowClosed();
+// Advances the headless clock (waits, blocking sounds, the movie).
+void AdvanceClock(long long ms);
+bool RunWhileInactive();
+void ApplyFrameScript();  // after each headless present
+
+// ---- Call log --------------------------------------------------------------
+extern bool g_logCalls;
+extern bool g_logDraws;
+void LogCall(const char* op, std::initializer_list<double> args, const std::string& detail = "");
+inline bool LoggingDraws() { return g_logCalls && g_logDraws; }
+// A start-up failure injected by a test.
+bool Injected(const char* op);
+void ResetHeadlessState();
+
+}  // namespace kit

@@ -1,0 +1,218 @@
+// sdl_backend.cpp -- the window back-end: an SDL2 window showing the
+// framebuffer as a streaming texture, the mouse in framebuffer pixels, a frame
+// timer at 60 Hz, and one running instance per window title.
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+namespace {
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_texture = nullptr;
+int g_lockFd = -1;
+std::string g_lockPath;
+bool g_active = true;  // focused and not minimised
+int g_mouseX = 0, g_mouseY = 0;
+Uint64 g_nextFrame = 0;
+
+// One instance per title: an exclusive lock on a file named after the title.
+bool TakeInstanceLock(const std::string& title) {
+  std::size_t h = std::hash<std::string>{}(title);
+  char name[96];
+  std::snprintf(name, sizeof name, "/tmp/raimei-%016zx.lock", h);
+  int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return true;  // no lock file possible: do not refuse to run
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return false;
+  }
+  g_lockFd = fd;
+  g_lockPath = name;
+  return true;
+}
+
+void ReleaseInstanceLock() {
+  if (g_lockFd >= 0) {
+    close(g_lockFd);
+    g_lockFd = -1;
+  }
+}
+
+void ToTarget(int wx, int wy, int* x, int* y) {
+  int ww = kWidth, wh = kHeight;
+  if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
+  *x = ww > 0 ? static_cast<int>(static_cast<long long>(wx) * kWidth / ww) : wx;
+  *y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * kHeight / wh) : wy;
+}
+
+// Handles one event; false when it closes the window.
+bool HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: g_active = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: g_active = true; break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      ToTarget(e.motion.x, e.motion.y, &g_mouseX, &g_mouseY);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+int SStartup(const std::string& title) {
+  if (!TakeInstanceLock(title)) return -1;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    ReleaseInstanceLock();
+    return -1;
+  }
+  g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kWidth, kHeight, SDL_WINDOW_SHOWN);
+  if (g_window) {
+    g_renderer = SDL_CreateRenderer(g_window, -1, 0);
+    if (!g_renderer) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (g_renderer) {
+    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  kWidth, kHeight);
+  }
+  if (!g_texture) {
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_renderer = nullptr;
+    g_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ReleaseInstanceLock();
+    return -1;
+  }
+  SDL_RenderSetLogicalSize(g_renderer, kWidth, kHeight);
+  g_active = true;
+  g_nextFrame = 0;
+  return 0;
+}
+
+void SShutdown() {
+  if (g_texture) SDL_DestroyTexture(g_texture);
+  if (g_renderer) SDL_DestroyRenderer(g_renderer);
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_texture = nullptr;
+  g_renderer = nullptr;
+  g_window = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Quit();
+  ReleaseInstanceLock();
+}
+
+bool SPump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (!HandleEvent(e)) return false;
+  }
+  // While inactive the whole game waits here, unless told to run on.
+  while (!g_active && !RunWhileInactive()) {
+    if (SDL_WaitEventTimeout(&e, 100)) {
+      if (!HandleEvent(e)) return false;
+    }
+  }
+  return true;
+}
+
+void SPresent() {
+  if (!g_texture) return;
+  SDL_UpdateTexture(g_texture, nullptr, g_backBuffer, kWidth * 4);
+  SDL_RenderClear(g_renderer);
+  SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
+  SDL_RenderPresent(g_renderer);
+  std::copy(std::begin(g_backBuffer), std::end(g_backBuffer), std::begin(g_presented));
+  // A frame timer keeps the game at 60 frames a second.
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 frame = freq / 60;
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (g_nextFrame == 0 || now > g_nextFrame + frame * 4) g_nextFrame = now;
+  g_nextFrame += frame;
+  while ((now = SDL_GetPerformanceCounter()) < g_nextFrame) {
+    Uint64 left = (g_nextFrame - now) * 1000 / freq;
+    if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+  }
+}
+
+void SWait(long long ms) {
+  Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  while (!WindowClosed()) {
+    if (!SPump()) {
+      MarkWindowClosed();
+      break;
+    }
+    Uint64 now = SDL_GetTicks64();
+    if (now >= end) break;
+    SDL_Delay(static_cast<Uint32>(std::min<Uint64>(end - now, 5)));
+  }
+}
+
+void SMouse(int* x, int* y) {
+  *x = g_mouseX;
+  *y = g_mouseY;
+}
+
+int SButtons() {
+  SDL_PumpEvents();
+  Uint32 s = SDL_GetMouseState(nullptr, nullptr);
+  int b = 0;
+  if (s & SDL_BUTTON(SDL_BUTTON_LEFT)) b |= 1;
+  if (s & SDL_BUTTON(SDL_BUTTON_RIGHT)) b |= 2;
+  if (s & SDL_BUTTON(SDL_BUTTON_MIDDLE)) b |= 4;
+  return b;
+}
+
+const Backend kSdl{SStartup, SShutdown, SPump, SPresent, SWait, SMouse, SButtons};
+
+}  // namespace
+
+const Backend& Sdl() { return kSdl; }
+
+// The program's icon: a small mahjong tile drawn here (ivory face, green back,
+// a red dot), as there is no resource file on this host.
+void SetSdlIcon(int) {
+  if (!g_window) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  auto* px = static_cast<Uint32*>(s->pixels);
+  int pitch = s->pitch / 4;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      Uint32 c = 0x00000000;
+      if (x >= 6 && x < 26 && y >= 2 && y < 30) c = 0xFF1F7A3A;      // back
+      if (x >= 6 && x < 24 && y >= 2 && y < 28) c = 0xFFF4EED8;      // face
+      int dx = x - 15, dy = y - 15;
+      if (dx * dx + dy * dy <= 25) c = 0xFFC8242C;                   // dot
+      px[y * pitch + x] = c;
+    }
+  }
+  SDL_SetWindowIcon(g_window, s);
+  SDL_FreeSurface(s);
+}
+
+// Presents an RGB frame of the movie (framebuffer layout) at once, unpaced.
+bool SdlWindowUp() { return g_window != nullptr; }
+
+}  // namespace kit
