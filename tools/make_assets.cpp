@@ -366,7 +366,8 @@ void Plates() {
   });
   for (int k = 1; k <= 12; ++k) {
     Picture(Name("name", k, ".png"), 200, 24, [&](Canvas& c) {
-      c.Text(kRoster[k - 1].name, 100, 12, 18, kWhite, nullptr, true);
+      const Rgb edge{0, 0, 0};
+      c.Text(kRoster[k - 1].name, 100, 12, 18, kWhite, &edge, true);
     });
   }
   // The bottom frames behind the buttons and the player's hand.

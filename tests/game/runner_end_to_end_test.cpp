@@ -1,0 +1,127 @@
+// raimei-headless from outside: the real game runs from a script in its own
+// folder and leaves screenshots there; bad scripts and crashes give non-zero
+// exit statuses.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The tools sit in the build folder, two levels above the tests' output folder
+// (<build>/tests/output).
+std::string BuildFolder() {
+  std::string p = RAIMEI_TEST_OUTPUT;
+  for (int i = 0; i < 2; ++i) p = p.substr(0, p.find_last_of('/'));
+  return p;
+}
+const std::string kBuild = BuildFolder();
+const std::string kRunner = kBuild + "/raimei-headless";
+
+std::string MakeFolder(const std::string& name) {
+  mkdir(RAIMEI_TEST_OUTPUT, 0755);
+  const std::string dir = std::string(RAIMEI_TEST_OUTPUT) + "/" + name;
+  mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the runner in `dir` with `args`; returns its exit status, stderr in *err.
+int RunRunner(const std::string& dir, const std::string& args, std::string* err) {
+  const std::string errFile = dir + "/stderr.txt";
+  const std::string cmd =
+      "cd '" + dir + "' && RAIMEI_HEADLESS=1 SDL_AUDIODRIVER=dummy '" + kRunner + "' " + args +
+      " >/dev/null 2>'" + errFile + "'";
+  const int status = std::system(cmd.c_str());
+  if (err != nullptr) *err = ReadFile(errFile);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Width and height from a PNG's header, or false when it is not a PNG.
+bool PngSize(const std::string& path, int* w, int* h) {
+  const std::string d = ReadFile(path);
+  if (d.size() < 24 || d.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || d.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(d[at]) << 24) | (static_cast<unsigned char>(d[at + 1]) << 16) |
+           (static_cast<unsigned char>(d[at + 2]) << 8) | static_cast<unsigned char>(d[at + 3]);
+  };
+  *w = be32(16);
+  *h = be32(20);
+  return true;
+}
+
+class RunnerEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(access(kRunner.c_str(), X_OK), 0)
+        << kRunner << " is missing: build the whole tree (the default target) first";
+  }
+};
+
+TEST_F(RunnerEndToEnd, AScriptWithAShotLeavesAPngOfTheWindow) {
+  const std::string dir = MakeFolder("runner_shot");
+  // The game's folder: the build's stand-in assets.
+  const std::string image = dir + "/image";
+  unlink(image.c_str());
+  ASSERT_EQ(symlink((kBuild + "/image").c_str(), image.c_str()), 0);
+  unlink((dir + "/first.png").c_str());
+  unlink((dir + "/second.png").c_str());
+  WriteFile(dir + "/script.txt",
+            "# two screenshots, a click between them\n"
+            "at 2 shot first.png\n"
+            "at 5 click 400 300\n"
+            "at 12 shot second.png\n");
+  std::string err;
+  EXPECT_EQ(RunRunner(dir, "script.txt", &err), 0) << err;
+  for (const char* shot : {"first.png", "second.png"}) {
+    SCOPED_TRACE(shot);
+    int w = 0, h = 0;
+    ASSERT_TRUE(PngSize(dir + "/" + shot, &w, &h)) << err;
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(h, 600);
+  }
+}
+
+TEST_F(RunnerEndToEnd, AMalformedScriptIsRefusedWithItsLine) {
+  const std::string dir = MakeFolder("runner_bad");
+  WriteFile(dir + "/script.txt", "at 1 move 2 3\nat 2 hover 4 5\n");
+  std::string err;
+  EXPECT_EQ(RunRunner(dir, "script.txt", &err), 2);
+  EXPECT_NE(err.find("line 2: unknown event \"hover\""), std::string::npos) << err;
+}
+
+TEST_F(RunnerEndToEnd, AMissingScriptIsRefused) {
+  const std::string dir = MakeFolder("runner_missing");
+  std::string err;
+  EXPECT_EQ(RunRunner(dir, "no-such-script.txt", &err), 2);
+  EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
+}
+
+TEST_F(RunnerEndToEnd, ACrashIsReportedWithItsSignal) {
+  const std::string dir = MakeFolder("runner_crash");
+  WriteFile(dir + "/script.txt", "at 1 close\n");
+  std::string err;
+  EXPECT_EQ(RunRunner(dir, "--crash-check script.txt", &err), 128 + SIGSEGV);
+  EXPECT_NE(err.find("crashed: signal 11"), std::string::npos) << err;
+}
+
+}  // namespace
