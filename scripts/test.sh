@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# test.sh -- installs what the game needs, builds it and runs the whole test suite.
+#   ./scripts/test.sh [<build folder> [cmake options...]]
+# Default build folder: build (next to this folder). The tests need no display
+# and no audio device.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+BUILD="${1:-${RAIMEI_BUILD:-$RAIMEI_ROOT/build}}"
+if [ $# -gt 0 ]; then shift; fi
+raimei_install_packages
+raimei_build "$BUILD" "$@"
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export RAIMEI_HEADLESS=1
+ctest --test-dir "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --output-on-failure
