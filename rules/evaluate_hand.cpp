@@ -1,0 +1,172 @@
+// evaluate_hand.cpp -- EvaluateHand: every reading of one seat's hand with a
+// test tile, the best of them, and the false-win decision.
+#include <cstring>
+
+#include "frame/codes.h"
+#include "frame/game_state.h"
+#include "rules/evaluator_internal.h"
+#include "rules/hand_result.h"
+#include "rules/readings.h"
+
+namespace eval {
+
+int g_seat;
+int g_seatWindTile;
+int g_roundWindTile;
+int g_onePinFlag;
+int g_saved[14];
+int g_work[14];
+int g_waitClass;
+int g_closed;
+
+}  // namespace eval
+
+namespace {
+
+// The best reading so far. Paarenchan is not kept here: its flag is spared
+// by the per-reading clear, so it stays set once a scored reading met it.
+struct BestReading {
+  int dealerShare;
+  int nonDealerShare;
+  int fu;
+  int han;
+  int yakumanFlag;
+  int limit;
+  int doraAdded;
+  int yaku[YakuId::Count];
+};
+
+BestReading g_best;
+
+bool KeptInBest(int id) { return id != YakuId::Paarenchan && id != YakuId::NagashiMangan; }
+
+void ClearReadingFlags() {
+  for (int id = 0; id < YakuId::Count; ++id) {
+    if (KeptInBest(id)) g_yakuFlags[id] = 0;
+  }
+  g_yakumanFlag = 0;
+}
+
+void ClearResult() {
+  g_dealerShare = 0;
+  g_nonDealerShare = 0;
+  g_chomboFlag = 0;
+  for (int k = 0; k < LimitKind::Count; ++k) g_limitFlags[k] = 0;
+  for (int id = 0; id < YakuId::Count; ++id) {
+    if (id != YakuId::NagashiMangan) g_yakuFlags[id] = 0;
+  }
+  g_yakumanFlag = 0;
+  g_han = 0;
+  g_fu = 0;
+  g_doraCount = 0;
+  for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
+  std::memset(&g_best, 0, sizeof g_best);
+  g_best.limit = -1;
+}
+
+void SetUpSeat(int seat, int tile) {
+  eval::g_seat = seat;
+  const int wind = g_seatWind[seat];
+  eval::g_seatWindTile = wind >= 0 && wind < 4 ? kWindTile[wind] : 0;
+  const int n = g_handNumber;
+  eval::g_roundWindTile = n >= 1 && n <= 16 ? kWindTile[(n - 1) / 4] : 0;
+  int onePins = 0;
+  for (int i = 0; i < kHandSlots; ++i) {
+    if (g_hand[seat][i] == 21) ++onePins;
+  }
+  eval::g_onePinFlag = onePins > 4;
+  BuildSortedWorkCopy(seat, tile, eval::g_saved);
+}
+
+// Scores pair candidate p; returns whether it made a complete reading.
+bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
+  const int four = FormFourSetReading(seat, eval::g_saved, p, eval::g_work);
+  if (four == 0) return false;
+  bool complete = false;
+  bool sevenPairs = false;
+  if (four == 1) {
+    complete = true;
+    g_fu = eval::CountFourSetFu(seat);
+    eval::g_closed = 1;
+    for (int s = 0; s < 4; ++s) {
+      if (g_evalSets[s] / 100 % 2 == 0) eval::g_closed = 0;
+    }
+    eval::SortSetList();
+    if (g_probeMode == 1) g_probeMode = 2;
+    eval::TestFourSetYaku(seat);
+    g_fu = eval::RoundFuUp(g_fu);
+  } else if (eval::FormSevenPairs(eval::g_saved)) {
+    complete = true;
+    sevenPairs = true;
+    g_fu = 25;
+    eval::g_closed = 1;
+    eval::TestSevenPairsYaku(seat);
+  }
+  // A complete four-set reading has used up the work copy; otherwise the
+  // whole sorted hand is tested.
+  if (four != 1 && eval::IsThirteenOrphans(eval::g_saved)) {
+    complete = true;
+    g_fu = 0;
+    eval::TestThirteenOrphansYaku();
+  }
+  if (!complete) return false;
+  eval::ApplyChanceYakuSwitch();
+  *value = eval::ScoreReading(seat, sevenPairs, g_fu);
+  return true;
+}
+
+void KeepIfBest(const eval::ReadingValue& v) {
+  if (v.han <= 0) return;
+  const bool better = v.dealerShare > g_best.dealerShare ||
+                      (v.dealerShare == g_best.dealerShare && v.han > g_best.han);
+  if (!better) return;
+  g_best.dealerShare = v.dealerShare;
+  g_best.nonDealerShare = v.nonDealerShare;
+  g_best.fu = g_fu;
+  g_best.han = v.han;
+  g_best.yakumanFlag = g_yakumanFlag;
+  g_best.limit = v.limit;
+  g_best.doraAdded = v.doraAdded;
+  for (int id = 0; id < YakuId::Count; ++id) g_best.yaku[id] = g_yakuFlags[id];
+}
+
+void RestoreBest() {
+  g_dealerShare = g_best.dealerShare;
+  g_nonDealerShare = g_best.nonDealerShare;
+  g_fu = g_best.fu;
+  g_han = g_best.han;
+  g_yakumanFlag = g_best.yakumanFlag;
+  for (int id = 0; id < YakuId::Count; ++id) {
+    if (KeptInBest(id)) g_yakuFlags[id] = g_best.yaku[id];
+  }
+  if (g_best.limit >= 0) g_limitFlags[g_best.limit] = 1;
+}
+
+}  // namespace
+
+int EvaluateHand(int seat, int tile) {
+  ClearResult();
+  SetUpSeat(seat, tile);
+  g_doraCount = eval::CountDora(seat, eval::g_saved);
+
+  for (int p = 0; p < 13; ++p) {
+    g_han = 0;
+    for (int i = 0; i < 4; ++i) g_evalSets[i] = 0;
+    g_evalPair = 0;
+    eval::ReadingValue value{};
+    if (ScoreCandidate(seat, p, &value)) KeepIfBest(value);
+    for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
+    ClearReadingFlags();
+  }
+
+  RestoreBest();
+  if (!eval::IsFalseWin(seat, g_dealerShare, g_han, g_best.doraAdded)) return 1;
+  g_dealerShare = -4000;
+  g_nonDealerShare = -2000;
+  g_chomboFlag = 1;
+  if (seat == Seat::Player) return 1;
+  g_dealerShare = 0;
+  g_nonDealerShare = 0;
+  g_chomboFlag = 0;
+  return 0;
+}

@@ -1,0 +1,63 @@
+// evaluator_internal.h -- the steps of one EvaluateHand call and the state
+// they share for the length of that call (seat winds, the sorted copy, the
+// wait class). Only the rules/ files that make up the evaluator include it.
+#pragma once
+
+namespace eval {
+
+// Per-call state, set up by EvaluateHand before the readings are tried.
+extern int g_seat;            // the seat under evaluation
+extern int g_seatWindTile;    // 59/61/69/71, 0 when the wind is out of range
+extern int g_roundWindTile;   // from the hand number; 0 outside 1-16
+extern int g_onePinFlag;      // five or more 1-circles in the real hand slots
+extern int g_saved[14];       // the sorted work copy, kept for the whole call
+extern int g_work[14];        // the work copy of the reading under test
+
+// Per-reading state.
+extern int g_waitClass;       // 0-4, set by the fu count
+extern int g_closed;          // all four sets concealed (seven pairs: 1)
+
+// Wait class values of the fu count.
+inline constexpr int kWaitNone = 0;
+inline constexpr int kWaitClosed = 1;
+inline constexpr int kWaitTwoSided = 2;
+inline constexpr int kWaitClosedThenTwoSided = 3;
+inline constexpr int kWaitRonTriplet = 4;
+
+inline bool EndsInOneOrNine(int tile) { return tile % 10 == 1 || tile % 10 == 9; }
+inline bool IsDragon(int tile) { return tile == 41 || tile == 49 || tile == 51; }
+inline bool IsWind(int tile) { return tile == 59 || tile == 61 || tile == 69 || tile == 71; }
+
+// dora.cpp: dora of the sorted copy and the seat's melds.
+int CountDora(int seat, const int sorted[14]);
+
+// fu.cpp: fu of the four-set reading in g_evalSets / g_evalPair (build
+// order), steps up to the called-set-0 rule; sets g_waitClass. The pinfu and
+// re-reading fu and the rounding come later.
+int CountFourSetFu(int seat);
+inline int RoundFuUp(int fu) { return (fu + 9) / 10 * 10; }
+
+// readings.cpp: the seven-pairs and thirteen-orphans tests on the saved copy.
+int FormSevenPairs(const int saved[14]);     // fills g_evalSets[0..6]
+int IsThirteenOrphans(const int copy[14]);
+
+// yaku.cpp: yaku flags of a reading into g_yakuFlags.
+void SortSetList();                           // g_evalSets[0..3] by tile
+void TestFourSetYaku(int seat);               // may change g_fu (pinfu, re-reading)
+void TestSevenPairsYaku(int seat);
+void TestThirteenOrphansYaku();               // kokushi, then tenhou and chiihou again
+void ApplyChanceYakuSwitch();
+
+// limits.cpp: han, value and limit of one reading; the false-win decision.
+struct ReadingValue {
+  int han;
+  int dealerShare;     // A
+  int nonDealerShare;  // B
+  int limit;           // LimitKind, -1 none
+  int doraAdded;       // dora that entered the han
+};
+ReadingValue ScoreReading(int seat, int sevenPairs, int fu);
+// 1 when the best reading (han, dora added) is a false win for the seat.
+int IsFalseWin(int seat, int dealerShare, int han, int doraAdded);
+
+}  // namespace eval

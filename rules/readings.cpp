@@ -1,0 +1,136 @@
+// readings.cpp -- the sorted work copy, the greedy four-set decomposition,
+// the seven-pairs and thirteen-orphans tests and the readings table of the
+// riichi-kan check.
+#include "rules/readings.h"
+
+#include "frame/game_state.h"
+#include "rules/evaluator_internal.h"
+#include "rules/hand_result.h"
+
+int g_readings[72][14][5];
+
+namespace {
+
+constexpr int kEmptySortKey = 10000;
+
+// Closes the gaps of slots 0-11, keeping the order of the tiles.
+void PackWork(int work[14]) {
+  int to = 0;
+  for (int from = 0; from < 12; ++from) {
+    if (work[from] != 0) {
+      const int tile = work[from];
+      work[from] = 0;
+      work[to++] = tile;
+    }
+  }
+}
+
+}  // namespace
+
+void SortTiles14(int tiles[14]) {
+  for (int i = 0; i < 14; ++i) {
+    if (tiles[i] == 0) tiles[i] = kEmptySortKey;
+  }
+  for (int i = 0; i < 13; ++i) {
+    for (int j = i + 1; j < 14; ++j) {
+      if (tiles[i] > tiles[j]) {
+        const int t = tiles[i];
+        tiles[i] = tiles[j];
+        tiles[j] = t;
+      }
+    }
+  }
+  for (int i = 0; i < 14; ++i) {
+    if (tiles[i] == kEmptySortKey) tiles[i] = 0;
+  }
+}
+
+void BuildSortedWorkCopy(int seat, int tile, int copy[14]) {
+  for (int i = 0; i < 13; ++i) copy[i] = g_hand[seat][i];
+  copy[13] = tile;
+  SortTiles14(copy);
+}
+
+int FormFourSetReading(int seat, const int saved[14], int p, int work[14]) {
+  if (saved[p] == 0 || saved[p] != saved[p + 1]) return 0;
+  g_evalPair = saved[p];
+  // The pair leaves; the later tiles move two places down.
+  for (int i = 0; i < p; ++i) work[i] = saved[i];
+  for (int i = p; i < 12; ++i) work[i] = saved[i + 2];
+  work[12] = 0;
+  work[13] = 0;
+  for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
+
+  for (int t = 0; t < 4; ++t) {
+    const int meld = g_melds[seat][t];
+    if (meld != 0) {
+      g_evalSets[t] = meld % 1000;
+      continue;
+    }
+    const int x = work[0];
+    if (x != 0 && work[1] == x && work[2] == x) {
+      g_evalSets[t] = 300 + x;
+      work[0] = work[1] = work[2] = 0;
+    } else {
+      int a = 1;
+      while (a <= 12 && work[a] != x + 1) ++a;
+      if (a > 12) return -1;
+      int b = a + 1;
+      while (b <= 13 && work[b] != x + 2) ++b;
+      if (b > 13) return -1;
+      g_evalSets[t] = 100 + x;
+      work[0] = work[a] = work[b] = 0;
+    }
+    PackWork(work);
+  }
+  return 1;
+}
+
+void EnumerateReadings(int seat, int tile) {
+  int saved[14];
+  int work[14];
+  for (int i = 0; i < 14; ++i) saved[i] = g_hand[seat][i];
+  saved[13] = tile;
+  SortTiles14(saved);
+  const bool storable = tile >= 0 && tile < 72;
+  for (int p = 0; p < 13; ++p) {
+    for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
+    g_evalPair = 0;
+    if (FormFourSetReading(seat, saved, p, work) != 1 || !storable) continue;
+    for (int t = 0; t < 4; ++t) g_readings[tile][p][t] = g_evalSets[t];
+    g_readings[tile][p][4] = g_evalPair;
+  }
+}
+
+namespace eval {
+
+int FormSevenPairs(const int saved[14]) {
+  for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
+  int stored = 0;
+  for (int i = 0; i < 14; i += 2) {
+    const int tile = saved[i];
+    if (tile == 0 || saved[i + 1] != tile) continue;
+    if (stored > 0 && g_evalSets[stored - 1] == tile) continue;
+    g_evalSets[stored++] = tile;
+  }
+  return stored == 7;
+}
+
+int IsThirteenOrphans(const int copy[14]) {
+  static constexpr int kOrphans[13] = {11, 19, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
+  int count = 0;
+  for (int kind : kOrphans) {
+    for (int i = 0; i < 14; ++i) {
+      if (copy[i] == kind) {
+        ++count;
+        break;
+      }
+    }
+  }
+  int i = 0;
+  while (i < 14 && copy[i] != 0 && EndsInOneOrNine(copy[i])) ++i;
+  if (i == 14) ++count;
+  return count == 14;
+}
+
+}  // namespace eval
