@@ -330,6 +330,37 @@ void LoadMatchAssets() {
   }
 }
 
+void ResetAssetHandlesForTest() {
+  int* const singles[] = {&g_seConfirm, &g_seCursor, &g_seDamage, &g_seCancel, &g_seDiscard,
+                          &g_seRiichi, &g_seCall, &g_seCancelCutIn, &g_seCutIn, &g_seChombo,
+                          &g_voicePayerReaction, &g_messageWindowImage, &g_bubbleTailImage,
+                          &g_sceneBackground, &g_slotMenuBackground, &g_tableImage,
+                          &g_namePlateFrameImage, &g_menuBackground, &g_hundredStickImage,
+                          &g_riichiStickImage, &g_potStickImage, &g_tileBack, &g_tileBackSideways,
+                          &g_nineTerminalsImage, &g_resultPanelImage, &g_winBannerImage,
+                          &g_tenpaiImage, &g_notenImage, &g_dealInMarkImage, &g_voiceCancel};
+  for (int* h : singles) *h = 0;
+  std::memset(g_digitImage, 0, sizeof g_digitImage);
+  std::memset(g_firstDealerMarker, 0, sizeof g_firstDealerMarker);
+  std::memset(g_tileImage, 0, sizeof g_tileImage);
+  std::memset(g_tileImageSideways, 0, sizeof g_tileImageSideways);
+  std::memset(g_buttonImage, 0, sizeof g_buttonImage);
+  std::memset(g_buttonImageOff, 0, sizeof g_buttonImageOff);
+  std::memset(g_bottomFrameImage, 0, sizeof g_bottomFrameImage);
+  std::memset(g_diceImage, 0, sizeof g_diceImage);
+  std::memset(g_diceRollImage, 0, sizeof g_diceRollImage);
+  std::memset(g_skillImage, 0, sizeof g_skillImage);
+  std::memset(g_seatFace, 0, sizeof g_seatFace);
+  std::memset(g_voiceRiichi, 0, sizeof g_voiceRiichi);
+  std::memset(g_voiceKan, 0, sizeof g_voiceKan);
+  std::memset(g_voicePon, 0, sizeof g_voicePon);
+  std::memset(g_voiceChi, 0, sizeof g_voiceChi);
+  std::memset(g_voiceRon, 0, sizeof g_voiceRon);
+  std::memset(g_voiceTsumo, 0, sizeof g_voiceTsumo);
+  std::memset(g_voiceAbility, 0, sizeof g_voiceAbility);
+  std::memset(g_seatNameImage, 0, sizeof g_seatNameImage);
+}
+
 int TileImage(int tile) { return IsTileCode(tile) ? g_tileImage[tile] : -1; }
 
 int TileImageSideways(int tile) { return IsTileCode(tile) ? g_tileImageSideways[tile] : -1; }

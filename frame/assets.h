@@ -70,6 +70,9 @@ void LoadCommonAssets();
 // characters now in g_seatCharacter.
 void LoadMatchAssets();
 
+// Every handle above back to 0, as at process start (tests only).
+void ResetAssetHandlesForTest();
+
 // Checked reads, safe for any value: -1 for a value that is not a TileCode
 // (0, -1, the seating lots) or not a target 0-26.
 int TileImage(int tile);

@@ -1,0 +1,265 @@
+// save_file_test.cpp -- "save.bin": byte layout, short and long files, safe rewrite; the bonus text export.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/game_state.h"
+#include "frame/save_file.h"
+#include "frame_test_files.h"
+#include "platform/headless.h"
+
+namespace {
+
+using frame_test::ReadBytes;
+using frame_test::WorkFolder;
+using frame_test::WriteBytes;
+
+// The 21 fields in file order, read back from the globals.
+std::vector<int> SavedFields() {
+  return {g_clearState,        g_seVolume,          g_bgmVolume,        g_textWait,
+          g_storyProgress[0],  g_storyProgress[1],  g_storyProgress[2], g_totalPointsNormal,
+          g_totalPointsAbility, g_ruleKuitan,       g_ruleManeman,      g_ruleRenkou,
+          g_ruleDaiminkanPao,  g_ruleUraDora,       g_ruleKanDora,      g_ruleKanUraDora,
+          g_ruleDoubleRon,     g_ruleKuikae,        g_ruleChanceYaku,   g_ruleTwoHanMinimum,
+          g_timeLimit};
+}
+
+void SetFields(const std::vector<int>& v) {
+  int* const fields[21] = {&g_clearState,       &g_seVolume,          &g_bgmVolume,
+                           &g_textWait,         &g_storyProgress[0],  &g_storyProgress[1],
+                           &g_storyProgress[2], &g_totalPointsNormal, &g_totalPointsAbility,
+                           &g_ruleKuitan,       &g_ruleManeman,       &g_ruleRenkou,
+                           &g_ruleDaiminkanPao, &g_ruleUraDora,       &g_ruleKanDora,
+                           &g_ruleKanUraDora,   &g_ruleDoubleRon,     &g_ruleKuikae,
+                           &g_ruleChanceYaku,   &g_ruleTwoHanMinimum, &g_timeLimit};
+  for (int i = 0; i < 21; ++i) *fields[i] = v[static_cast<std::size_t>(i)];
+}
+
+// The file as written by hand: each value as 4 little-endian bytes.
+std::string LittleEndianBytes(const std::vector<int>& values) {
+  std::string out;
+  for (int v : values) {
+    const unsigned int u = static_cast<unsigned int>(v);
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>((u >> (8 * k)) & 0xff));
+  }
+  return out;
+}
+
+const std::vector<int> kStartValues = {0, 80, 80, 10, 0, 0, 100, 0, 0, 1, 1,
+                                       1, 1,  1,  1, 1, 1, 0,   1, 1, 300};
+const std::vector<int> kMissingFileValues = {0, 80, 80, 1, 0, 0, 100, 0, 0, 1, 1,
+                                             1, 1,  1,  1, 1, 1, 0,   1, 1, 300};
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Reset();
+    ResetGameStateForTest();
+  }
+};
+
+// ---- Round trip ----------------------------------------------------------------
+
+struct RoundTripCase {
+  const char* name;
+  std::vector<int> values;
+};
+
+std::vector<int> Filled(int v) { return std::vector<int>(21, v); }
+
+std::vector<int> Ascending() {
+  std::vector<int> v;
+  for (int i = 0; i < 21; ++i) v.push_back(0x01020304 * (i + 1) - 7 * i);
+  return v;
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {"start values", kStartValues},
+    {"free play counted (101 in slot 2)",
+     {2, 255, 0, 90, 15, 12, 101, -3000, 45000, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 1, 570}},
+    {"unchecked values pass (volume 300, progress -5, rule 5)",
+     {7, 300, -1, 1000, -5, 99, 100, INT_MAX, INT_MIN, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, -30}},
+    {"all -1", Filled(-1)},
+    {"all INT_MIN", Filled(INT_MIN)},
+    {"all INT_MAX", Filled(INT_MAX)},
+    {"a different value in every byte", Ascending()},
+};
+
+TEST_F(SaveFileTest, WritesTheLittleEndianBytesAndReadsThemBack) {
+  WorkFolder folder("save-roundtrip");
+  for (const RoundTripCase& c : kRoundTrips) {
+    SCOPED_TRACE(c.name);
+    SetFields(c.values);
+    EXPECT_EQ(WriteSaveFile(), 0);
+    EXPECT_EQ(ReadBytes("save.bin"), LittleEndianBytes(c.values));
+    ResetGameStateForTest();
+    EXPECT_EQ(ReadSaveFile(), 0);
+    EXPECT_EQ(SavedFields(), c.values);
+  }
+}
+
+// ---- Short, empty, long and missing files ----------------------------------------
+
+struct LengthCase {
+  int length;  // -1: no file
+  std::vector<int> expected;
+};
+
+// What reading a file of `length` bytes taken from `fileValues` gives, over the start values.
+std::vector<int> Expected(int length, const std::vector<int>& fileValues) {
+  std::vector<int> v = kStartValues;
+  for (int i = 0; i < 21 && 4 * (i + 1) <= length; ++i) v[i] = fileValues[i];
+  return v;
+}
+
+TEST_F(SaveFileTest, ShortFilesKeepTheFieldsPastTheirEnd) {
+  // Values unlike every start value, so each field shows where it came from.
+  const std::vector<int> fileValues = {2,  200, 150, 40, 7,  9,  101, -1200, 3400, 0,  0,
+                                       0,  0,   0,   0,  0,  0,  1,   0,     0,    510};
+  std::string fileBytes = LittleEndianBytes(fileValues);
+  const std::string tail = "EXTRA BYTES NOT READ";  // the bytes of a 100-byte file past 84
+  const int lengths[] = {-1, 0, 3, 4, 16, 20, 83, 84, 100};
+  for (int length : lengths) {
+    SCOPED_TRACE("length " + std::to_string(length));
+    WorkFolder folder("save-length");
+    ResetGameStateForTest();
+    std::string bytes = fileBytes + tail.substr(0, 16);
+    if (length >= 0) WriteBytes("save.bin", bytes.substr(0, static_cast<std::size_t>(length)));
+    ReadSaveFile();
+    const std::vector<int> expected = length < 0 ? kMissingFileValues : Expected(length, fileValues);
+    EXPECT_EQ(SavedFields(), expected);
+    if (length < 0) {
+      EXPECT_FALSE(frame_test::FileExists("save.bin")) << "reading must not create the file";
+    }
+  }
+}
+
+TEST_F(SaveFileTest, SixteenByteFileTakesFourFields) {
+  WorkFolder folder("save-16");
+  WriteBytes("save.bin", LittleEndianBytes({1, 33, 44, 20}));
+  ReadSaveFile();
+  EXPECT_EQ(g_clearState, 1);
+  EXPECT_EQ(g_seVolume, 33);
+  EXPECT_EQ(g_bgmVolume, 44);
+  EXPECT_EQ(g_textWait, 20);
+  EXPECT_EQ(g_storyProgress[2], 100);
+  EXPECT_EQ(g_ruleKuikae, 0);
+  EXPECT_EQ(g_timeLimit, 300);
+}
+
+TEST_F(SaveFileTest, CutFieldKeepsItsValue) {
+  WorkFolder folder("save-cut");
+  // 3 whole fields, then 2 bytes of the text wait.
+  std::string bytes = LittleEndianBytes({2, 11, 12, 0x7f7f7f7f}).substr(0, 14);
+  WriteBytes("save.bin", bytes);
+  g_textWait = 55;
+  ReadSaveFile();
+  EXPECT_EQ(g_clearState, 2);
+  EXPECT_EQ(g_bgmVolume, 12);
+  EXPECT_EQ(g_textWait, 55);
+}
+
+TEST_F(SaveFileTest, LongFileIsCutTo84BytesByTheNextWrite) {
+  WorkFolder folder("save-long");
+  const std::vector<int> values = Filled(3);
+  WriteBytes("save.bin", LittleEndianBytes(values) + std::string(40, 'x'));
+  ReadSaveFile();
+  EXPECT_EQ(SavedFields(), values);
+  WriteSaveFile();
+  EXPECT_EQ(ReadBytes("save.bin"), LittleEndianBytes(values));
+}
+
+// A disk that fills up in the middle of the write: the size limit makes every
+// write past 16 bytes fail (root is not exempt, unlike a read-only folder).
+TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileByteForByte) {
+  WorkFolder folder("save-full");
+  const std::string oldBytes = LittleEndianBytes(Filled(42));
+  WriteBytes("save.bin", oldBytes);
+  SetFields(Filled(7));
+
+  struct rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int result = WriteSaveFile();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes("save.bin"), oldBytes);
+}
+
+TEST_F(SaveFileTest, WriteIntoReadOnlyFolderKeepsTheOldFile) {
+  WorkFolder folder("save-readonly");
+  const std::string oldBytes = LittleEndianBytes(Filled(42));
+  WriteBytes("save.bin", oldBytes);
+  ::chmod(".", 0555);
+  if (::access(".", W_OK) == 0) {
+    ::chmod(".", 0755);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  SetFields(Filled(7));
+  EXPECT_EQ(WriteSaveFile(), 0);
+  ::chmod(".", 0755);
+  EXPECT_EQ(ReadBytes("save.bin"), oldBytes);
+}
+
+TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileBehind) {
+  WorkFolder folder("save-clean");
+  WriteSaveFile();
+  WriteSaveFile();
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(".")) {
+    ++entries;
+    EXPECT_EQ(e.path().filename().string(), "save.bin");
+  }
+  EXPECT_EQ(entries, 1);
+}
+
+// ---- Bonus text ----------------------------------------------------------------
+
+class BonusTextTest : public SaveFileTest {};
+
+std::string Pattern(std::size_t n) {
+  std::string s;
+  for (std::size_t i = 0; i < n; ++i) s.push_back(static_cast<char>('a' + i % 26));
+  return s;
+}
+
+// The exported file's host name: "おまけ.txt" in UTF-8.
+const char* const kBonusHostName = "\xE3\x81\x8A\xE3\x81\xBE\xE3\x81\x91.txt";
+
+TEST_F(BonusTextTest, CopiesExactly2762Bytes) {
+  struct Case {
+    std::size_t sourceBytes;
+    std::size_t copied;  // bytes of the source in the export; the rest are zeros
+  };
+  const Case cases[] = {{5000, 2762}, {2762, 2762}, {100, 100}, {0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("source of " + std::to_string(c.sourceBytes) + " bytes");
+    WorkFolder folder("bonus");
+    const std::string source = Pattern(c.sourceBytes);
+    WriteBytes("image/omake.txt", source);
+    ExportBonusText();
+    const std::string expected = source.substr(0, c.copied) + std::string(2762 - c.copied, '\0');
+    EXPECT_EQ(ReadBytes(kBonusHostName), expected);
+  }
+}
+
+TEST_F(BonusTextTest, NoSourceMakesNoFile) {
+  WorkFolder folder("bonus-none");
+  ExportBonusText();
+  EXPECT_FALSE(frame_test::FileExists(kBonusHostName));
+}
+
+}  // namespace
