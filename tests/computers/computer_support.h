@@ -64,3 +64,37 @@ inline int CopiesInHand(int seat, int tile) {
 }
 
 }  // namespace computer_test
+
+#include "match/match_flow.h"
+
+namespace computer_test {
+
+// The player's side of a computer's turn: every question passed by the held
+// right button (or answered with Ron when `ron` is set), every other wait
+// clicked away on the empty table, presses released every other frame.
+inline void PlayerAnswers(bool ron) {
+  headless::SetFrameHook([ron](int frame) {
+    int x = 700, y = 100, buttons = ron ? 0 : 2;
+    if (ron && g_uiState[ActionButton::Ron] == UiState::Enabled) {
+      int x1, y1, x2, y2;
+      TargetRect(ActionButton::Ron, &x1, &y1, &x2, &y2);
+      x = (x1 + x2) / 2;
+      y = (y1 + y2) / 2;
+    }
+    if (frame % 2 == 0) buttons |= 1;
+    headless::SetMouse(x, y, buttons);
+  });
+  headless::SetAutoCloseFrame(headless::FrameCount() + 20000);
+}
+
+// An empty wall but for the tiles given: the next live draws from slot 0 up
+// and the replacement tiles from slot 135 down.
+inline void SetWall(std::initializer_list<int> draws, std::initializer_list<int> replacements) {
+  for (int i = 0; i < kWallSize; ++i) g_wall[i] = 0;
+  int i = 0;
+  for (int t : draws) g_wall[i++] = t;
+  i = kWallSize - 1;
+  for (int t : replacements) g_wall[i--] = t;
+}
+
+}  // namespace computer_test

@@ -1,0 +1,334 @@
+// A computer seat's own kans: concealed and added, the kan loop of the turn,
+// the robbing of the kan by the player and by the other computers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "computer_support.h"
+#include "match/computer.h"
+
+namespace {
+
+using computer_test::CopiesInHand;
+using computer_test::FreshTable;
+using computer_test::PlayerAnswers;
+using computer_test::SetWall;
+using computer_test::TileCount;
+
+int Total(int seat) { return g_points[seat] + g_pendingPoints[seat]; }
+
+bool InMissed(int seat, int tile) {
+  for (int m = 0; m < kMissedSlots; ++m)
+    if (g_missedTiles[seat][m] == tile) return true;
+  return false;
+}
+
+class ComputerKan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FreshTable();
+    g_timeLimit = 300;
+    PlayerAnswers(false);
+  }
+  void TearDown() override { headless::SetFrameHook({}); }
+  static void Hand(int seat, const std::vector<int>& tiles) {
+    for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
+  }
+  static void ExpectZeroSum() {
+    EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
+  }
+};
+
+// Seat 1 in riichi, waiting on 25 and 28, with three White.
+const std::vector<int> kRiichiWithWhites = {22, 23, 24, 26, 27, 33, 34, 35, 38, 38, 41, 41, 41};
+
+TEST_F(ComputerKan, RiichiSeatKansTheDrawnTileAndThrowsTheReplacement) {
+  Hand(1, kRiichiWithWhites);
+  g_riichi[1] = 1;
+  g_ippatsu[1] = 1;
+  g_ippatsu[2] = 1;
+  SetWall({41}, {19});
+  g_turn = 1;
+  RunComputerTurn(1);
+  EXPECT_EQ(g_melds[1][0], ConcealedKanMeldCode(41));
+  EXPECT_EQ(g_melds[1][0], 10541);
+  EXPECT_EQ(g_kanCount, 1);  // a concealed kan shows its indicator at once
+  EXPECT_EQ(g_kanPending, 0);
+  EXPECT_EQ(g_river[1][0], 19);
+  EXPECT_EQ(TileCount(1), 10);
+  EXPECT_EQ(CopiesInHand(1, 41), 0);
+  EXPECT_EQ(g_ippatsu[2], 0);
+  EXPECT_EQ(g_kanRobWindow, 0);
+  EXPECT_EQ(g_rinshanFlag, 0);
+}
+
+TEST_F(ComputerKan, RinshanWinOnTheReplacementTile) {
+  Hand(1, kRiichiWithWhites);
+  g_riichi[1] = 1;
+  SetWall({41}, {25});
+  g_turn = 1;
+  RunComputerTurn(1);
+  EXPECT_EQ(g_river[1][0], 0);
+  EXPECT_GT(g_dealerShare, 0);
+  EXPECT_EQ(g_yakuFlags[YakuId::Rinshan], 1);
+  EXPECT_GT(Total(1), 25000);
+  ExpectZeroSum();
+}
+
+TEST_F(ComputerKan, RiichiSeatMakesNoKanThatChangesItsWaits) {
+  // 22 22 22 23 waits on 21, 23 and 24; a kan of the fourth 22 would change that.
+  Hand(1, {12, 13, 14, 22, 22, 22, 23, 33, 34, 35, 36, 37, 38});
+  g_riichi[1] = 1;
+  SetWall({22}, {19});
+  g_turn = 1;
+  RunComputerTurn(1);
+  EXPECT_EQ(g_melds[1][0], 0);
+  EXPECT_EQ(g_river[1][0], 22);
+  EXPECT_EQ(g_computerKanBan, 0);
+}
+
+TEST_F(ComputerKan, OnlyCharacterSixtyKansOutsideRiichi) {
+  for (int character : {60, 30}) {
+    SCOPED_TRACE(character);
+    SetUp();
+    // A pon of 27 from seat 1 and the fourth 27 drawn.
+    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_melds[2][0] = PonMeldCode(1, 27);
+    g_callCount[2] = 1;
+    g_seatCharacter[2] = character;
+    SetWall({27}, {19});
+    g_turn = 2;
+    RunComputerTurn(2);
+    if (character == 60) {
+      EXPECT_EQ(g_melds[2][0], AddedKanMeldCode(PonMeldCode(1, 27)));
+      EXPECT_EQ(g_melds[2][0], 11427);
+      EXPECT_EQ(g_kanCount, 1);  // the pending indicator is shown at the discard
+      EXPECT_EQ(g_kanPending, 0);
+      EXPECT_EQ(CopiesInHand(2, 27), 0);
+      EXPECT_EQ(TileCount(2), 10);
+      for (int s : {0, 1, 3}) EXPECT_TRUE(InMissed(s, 27)) << s;
+    } else {
+      EXPECT_EQ(g_melds[2][0], PonMeldCode(1, 27));
+      EXPECT_EQ(g_kanCount, 0);
+    }
+    EXPECT_NE(g_river[2][0], 0);
+  }
+}
+
+TEST_F(ComputerKan, RinshanWinAfterAnAddedKanCountsTheNewKanDora) {
+  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 38});
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_callCount[2] = 1;
+  g_seatCharacter[2] = 60;
+  g_kanDoraIndicator[0] = 37;  // the new kan dora is 38, a pair in hand
+  SetWall({27}, {36});
+  g_turn = 2;
+  RunComputerTurn(2);
+  EXPECT_EQ(g_river[2][0], 0);
+  EXPECT_GT(g_dealerShare, 0);
+  EXPECT_EQ(g_kanCount, 1);
+  EXPECT_EQ(g_kanPending, 0);
+  EXPECT_EQ(g_yakuFlags[YakuId::Rinshan], 1);
+  EXPECT_GE(g_doraCount, 2);
+}
+
+TEST_F(ComputerKan, AddedKanRobbedByAComputerIsPaidByTheKanMaker) {
+  struct Row {
+    const char* what;
+    int doubleRon;
+    bool seat1Waits, seat3Waits;
+    std::vector<int> winners;
+    std::vector<int> missedBy;  // seats with 27 in their missed list afterwards
+  } rows[] = {
+      {"seat 3 robs first; double ron off", 0, true, true, {3}, {}},
+      {"double ron on: seat 1 robs too", 1, true, true, {3, 1}, {3, 0}},
+      {"seat 1 alone: seats 3 and 0 are passed", 0, true, false, {1}, {3, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    g_ruleDoubleRon = r.doubleRon;
+    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_melds[2][0] = PonMeldCode(1, 27);
+    g_callCount[2] = 1;
+    g_hand[2][13] = 27;
+    g_seatCharacter[2] = 60;
+    g_turn = 2;
+    const std::vector<int> waitOn27 = {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38};
+    const std::vector<int> noWait = {11, 15, 19, 21, 25, 29, 31, 35, 39, 41, 49, 51, 59};
+    Hand(1, r.seat1Waits ? waitOn27 : noWait);
+    Hand(3, r.seat3Waits ? waitOn27 : noWait);
+    SetWall({}, {19});
+    EXPECT_EQ(TryComputerOwnKan(2), 1);
+    for (int s = 0; s < kSeatCount; ++s) {
+      bool winner = false;
+      for (int w : r.winners) winner |= w == s;
+      if (winner) {
+        EXPECT_GT(Total(s), 25000) << s;
+      } else if (s != 2) {
+        EXPECT_EQ(Total(s), 25000) << s;
+      }
+      bool missed = false;
+      for (int m : r.missedBy) missed |= m == s;
+      EXPECT_EQ(InMissed(s, 27), missed) << s;
+    }
+    EXPECT_LT(Total(2), 25000);
+    EXPECT_EQ(g_hand[2][13], 0);
+    EXPECT_EQ(g_yakuFlags[YakuId::Chankan], 1);
+    ExpectZeroSum();
+  }
+}
+
+TEST_F(ComputerKan, PlayerRobsAnAddedKan) {
+  PlayerAnswers(true);
+  Hand(0, {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38});
+  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_callCount[2] = 1;
+  g_hand[2][13] = 27;
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 1);
+  EXPECT_EQ(g_chomboFlag, 0);
+  EXPECT_GT(Total(0), 25000);
+  EXPECT_LT(Total(2), 25000);
+  EXPECT_EQ(Total(1), 25000);
+  EXPECT_EQ(Total(3), 25000);
+  ExpectZeroSum();
+}
+
+TEST_F(ComputerKan, ConcealedTerminalKanIsRobbedOnlyByThirteenOrphans) {
+  const std::vector<int> kokushiOn19 = {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
+  const std::vector<int> plainOn19 = {12, 13, 14, 17, 18, 22, 23, 24, 33, 34, 35, 38, 38};
+  struct Row {
+    const char* what;
+    const std::vector<int>* seat3;
+    int result;
+  } rows[] = {
+      {"thirteen orphans robs", &kokushiOn19, 1},
+      {"a plain wait on 19 does not", &plainOn19, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
+    g_hand[1][13] = 19;
+    g_riichi[1] = 1;
+    g_turn = 1;
+    Hand(3, *r.seat3);
+    SetWall({}, {29});
+    EXPECT_EQ(TryComputerOwnKan(1), r.result);
+    EXPECT_EQ(g_melds[1][0], 10519);
+    if (r.result == 1) {
+      EXPECT_GT(Total(3), 25000);
+      EXPECT_LT(Total(1), 25000);
+      EXPECT_EQ(Total(0), 25000);
+      EXPECT_EQ(Total(2), 25000);
+    } else {
+      EXPECT_EQ(g_kanCount, 1);
+      EXPECT_EQ(g_hand[1][13], 29);
+      EXPECT_EQ(Total(3), 25000);
+    }
+    ExpectZeroSum();
+  }
+}
+
+TEST_F(ComputerKan, PlayersRonOnAConcealedKanWithoutThirteenOrphansIsAChombo) {
+  PlayerAnswers(true);
+  Hand(0, {12, 13, 14, 17, 18, 22, 23, 24, 33, 34, 35, 38, 38});
+  Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
+  g_hand[1][13] = 19;
+  g_riichi[1] = 1;
+  g_turn = 1;
+  SetWall({}, {29});
+  EXPECT_EQ(TryComputerOwnKan(1), 1);
+  EXPECT_EQ(g_furitenRon, 1);
+  EXPECT_EQ(Total(0), 25000 - 12000);  // the player is the dealer
+  ExpectZeroSum();
+}
+
+TEST_F(ComputerKan, ASimpleConcealedKanIsNotOfferedToThePlayer) {
+  PlayerAnswers(true);
+  Hand(0, {12, 13, 14, 22, 23, 26, 27, 28, 33, 34, 35, 38, 38});  // waits on 21 and 24
+  Hand(1, {24, 24, 24, 12, 13, 14, 26, 27, 33, 34, 35, 38, 38});
+  g_hand[1][13] = 24;
+  g_riichi[1] = 1;
+  g_turn = 1;
+  SetWall({}, {29});
+  int frames = headless::FrameCount();
+  EXPECT_EQ(TryComputerOwnKan(1), 0);
+  EXPECT_EQ(headless::FrameCount(), frames);
+  EXPECT_EQ(Total(0), 25000);
+}
+
+TEST_F(ComputerKan, NoKanOntoAKanWhenAnAbilityMadeAFifthTile) {
+  struct Row {
+    const char* what;
+    int meld;
+  } rows[] = {
+      {"concealed kan", ConcealedKanMeldCode(41)},
+      {"open kan", OpenKanMeldCode(1, 41)},
+      {"added kan", AddedKanMeldCode(PonMeldCode(1, 41))},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_hand[2][13] = 41;
+    g_melds[2][0] = r.meld;
+    g_seatCharacter[2] = 60;
+    g_turn = 2;
+    SetWall({}, {19});
+    EXPECT_EQ(TryComputerOwnKan(2), 2);
+    EXPECT_EQ(g_melds[2][0], r.meld);
+    EXPECT_EQ(g_kanPending, 0);
+    EXPECT_EQ(TileCount(2), 11);
+  }
+}
+
+TEST_F(ComputerKan, KanRemovesExactlyItsTilesBesideAFifthCopy) {
+  // Four 21s in slots 0..3 and a made fifth in slot 13.
+  Hand(2, {21, 21, 21, 21, 22, 23, 24, 34, 35, 36, 38, 38, 71});
+  g_hand[2][13] = 21;
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 0);
+  EXPECT_EQ(g_melds[2][0], ConcealedKanMeldCode(21));
+  EXPECT_EQ(CopiesInHand(2, 21), 1);
+  EXPECT_EQ(TileCount(2), 11);  // 14 - 4 + the replacement
+
+  // A pon of 27 with two more 27s in hand: the added kan takes one.
+  SetUp();
+  Hand(2, {12, 13, 14, 22, 23, 24, 27, 34, 35, 38});
+  g_hand[2][13] = 27;
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 0);
+  EXPECT_EQ(g_melds[2][0], 11427);
+  EXPECT_EQ(CopiesInHand(2, 27), 1);
+  EXPECT_EQ(TileCount(2), 11);
+}
+
+TEST_F(ComputerKan, ThreeClaimantsOnAnAddedKanAbortTheHand) {
+  PlayerAnswers(true);
+  const std::vector<int> waitOn27 = {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38};
+  Hand(0, waitOn27);
+  Hand(1, waitOn27);
+  Hand(3, waitOn27);
+  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_hand[2][13] = 27;
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 1);
+  EXPECT_EQ(g_dealerShare, 1);
+  EXPECT_EQ(g_openHandsMask, 1 | 4);
+  for (int s = 0; s < kSeatCount; ++s) EXPECT_EQ(Total(s), 25000) << s;
+}
+
+}  // namespace
