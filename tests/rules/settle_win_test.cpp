@@ -339,8 +339,9 @@ INSTANTIATE_TEST_SUITE_P(Table, SettleLiabilityTest, ::testing::ValuesIn(kLiabil
 
 // ---- Sounds and music ------------------------------------------------------------
 
-// The sound, wait and music calls of the log, as "Op(arg,arg,...)"; the loaded
-// path of LoadSoundFile is written in front of its arguments.
+// The sound, wait and music calls of the log, as "Op(arg,arg,...)". The log
+// gives LoadSoundFile the path in front of its arguments and the load mode in
+// force after them.
 std::vector<std::string> SoundCalls() {
   static const char* const kOps[] = {"DeleteSound",   "WaitMilliseconds", "PlaySoundHandle",
                                      "SetSoundLoadMode", "LoadSoundFile", "SetSoundVolume"};
@@ -375,7 +376,7 @@ std::string Op(const char* op, std::initializer_list<int> args) {
 std::vector<std::string> MusicChange(int newHandle) {
   return {Op("DeleteSound", {kBgm, 0}),
           Op("SetSoundLoadMode", {3}),
-          "LoadSoundFile(image\\tlt.ogg,3,-1)",
+          "LoadSoundFile(image\\tlt.ogg,3,-1,3)",
           Op("SetSoundVolume", {80, newHandle}),
           Op("SetSoundLoadMode", {0}),
           Op("PlaySoundHandle", {newHandle, 3, 1})};
