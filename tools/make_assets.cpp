@@ -13,6 +13,7 @@
 //                       "<folder>.dat" exists.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "tools/asset_draw.h"
+#include "tools/asset_movie.h"
 #include "tools/asset_sound.h"
 #include "tools/probe_ids.h"
 
@@ -701,6 +703,33 @@ void Music() {
   }
 }
 
+// ---- The opening movie ----------------------------------------------------
+// Two seconds: a night sky, a flash of lightning, the title.
+void Movie() {
+  constexpr int kW = 320, kH = 240, kFps = 15, kFrames = 30;
+  const bool ok = assets::WriteMovie(Path("zanka.avi"), kW, kH, kFps, kFrames, [](int f, Canvas& c) {
+    const bool flash = f == 8 || f == 10;
+    c.Gradient(0, 0, kW, kH, flash ? Rgb{230, 230, 255} : Rgb{10, 10, 40},
+               flash ? Rgb{150, 150, 200} : Rgb{40, 20, 60});
+    if (f >= 7 && f <= 11) {
+      const double pts[][2] = {{170, 0}, {150, 60}, {175, 70}, {140, 150}, {165, 160}, {130, 240}};
+      for (int i = 0; i + 1 < 6; ++i)
+        c.Line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1], 4, kYellow);
+    }
+    if (f >= 12) {
+      const int a = std::min(255, (f - 12) * 30);
+      const Rgb ink{a, a * 220 / 255, a * 60 / 255};
+      c.Text(U"雷鳴の卓", kW / 2.0, kH / 2.0, 48, ink);
+    }
+  });
+  if (ok) {
+    ++g_written;
+  } else {
+    std::remove(Path("zanka.avi").c_str());
+    std::fprintf(stderr, "raimei-make-assets: zanka.avi not written; the game skips the movie\n");
+  }
+}
+
 // ---- The bonus text --------------------------------------------------------
 void BonusText() {
   // The game copies exactly 2762 bytes of it; the text is Shift-JIS.
@@ -719,6 +748,10 @@ void BonusText() {
 }
 
 // ---- An example user character ----------------------------------------------
+// "chara1" beside the asset folder: a valid "chara.txt" (Shift-JIS; the name
+// on line 16, the heading on line 17, ability, riichi level, call level and
+// defence on lines 24, 28, 32 and 36, the profile on lines 42 to 47), its
+// pictures, voices and music.
 void ExampleCharacter(const std::string& parent) {
   const std::string dir = parent + "/chara1";
   mkdir(dir.c_str(), 0755);
@@ -732,11 +765,50 @@ void ExampleCharacter(const std::string& parent) {
     });
   for (int k = 1; k <= 6; ++k)
     Scene(Name("skill", k, ".png"), 400, 300, ex.colour, {0, 0, 0}, U"能力", 40);
-  Picture("name.png", 200, 24, [&](Canvas& c) { c.Text(ex.name, 100, 12, 18, kWhite, nullptr, true); });
+  Picture("name.png", 200, 24, [&](Canvas& c) {
+    const Rgb edge{0, 0, 0};
+    c.Text(ex.name, 100, 12, 18, kWhite, &edge, true);
+  });
+  Portrait("selectb.png", 200, 300, ex, 0);
+  Picture("selects.png", 50, 50, [&](Canvas& c) {
+    c.Fill(0, 0, 50, 50, ex.colour);
+    DrawFace(c, ex, 0, 25, 22, 16);
+  });
   for (const char* v : {"reach", "kan", "pon", "chi", "ron", "tumo", "nasi", "skill"})
     Wav(std::string(v) + ".wav", {{500, 0.1}, {600, 0.1}});
+  // The game sniffs a sound file's content, so Ogg Vorbis under the name
+  // "music.mp3" plays as well as MP3 would.
+  if (assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2))) ++g_written;
+
+  std::string text;
+  for (int line = 1; line <= 47; ++line) {
+    switch (line) {
+      case 16: text += "テスト"; break;
+      case 17: text += "テストキャラクター"; break;
+      case 24: text += "1"; break;   // ability: riichi ippatsu tsumo
+      case 28: text += "3"; break;   // riichi level
+      case 32: text += "2"; break;   // call level
+      case 36: text += "5"; break;   // defence
+      case 42: text += "生成された見本のキャラクターです。"; break;
+      case 43: text += "自分のキャラクターを作るときの"; break;
+      case 44: text += "ひな形にしてください。"; break;
+      case 15: text += "# 16: short name, 17: heading"; break;
+      case 23: text += "# 24: ability 0-9"; break;
+      case 27: text += "# 28: riichi level"; break;
+      case 31: text += "# 32: call level"; break;
+      case 35: text += "# 36: defence 0-9"; break;
+      case 41: text += "# 42-47: profile"; break;
+      default: break;
+    }
+    text += "\n";
+  }
+  if (std::FILE* f = std::fopen(Path("chara.txt").c_str(), "wb")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    ++g_written;
+  }
   g_folder = saved;
-  std::printf("raimei-make-assets: wrote %s (its chara.txt is left to you)\n", dir.c_str());
+  std::printf("raimei-make-assets: wrote the example character %s\n", dir.c_str());
 }
 
 bool IsDir(const std::string& p) {
@@ -810,6 +882,7 @@ int main(int argc, char** argv) {
   Effects();
   Voices();
   Music();
+  Movie();
   BonusText();
   if (std::FILE* m = std::fopen(Path(kMarker).c_str(), "wb")) {
     std::fputs(g_probe ? "probe\n" : "stand-in\n", m);
