@@ -23,6 +23,7 @@ std::string g_lockPath;
 bool g_active = true;  // focused and not minimised
 int g_mouseX = 0, g_mouseY = 0;
 Uint64 g_nextFrame = 0;
+int g_presses = 0;  // key and mouse-button presses (the movie stops on one)
 
 // One instance per title: an exclusive lock on a file named after the title.
 bool TakeInstanceLock(const std::string& title) {
@@ -70,6 +71,10 @@ bool HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SHOWN: g_active = true; break;
         default: break;
       }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_MOUSEBUTTONDOWN:
+      ++g_presses;
       break;
     case SDL_MOUSEMOTION:
       ToTarget(e.motion.x, e.motion.y, &g_mouseX, &g_mouseY);
@@ -212,7 +217,6 @@ void SetSdlIcon(int) {
   SDL_FreeSurface(s);
 }
 
-// Presents an RGB frame of the movie (framebuffer layout) at once, unpaced.
-bool SdlWindowUp() { return g_window != nullptr; }
+int SdlInputPresses() { return g_presses; }
 
 }  // namespace kit
