@@ -1,0 +1,4 @@
+// Stand-in until the special abilities land: no ability acts.
+#include "match/abilities.h"
+
+void CheckOnePinHand(int /*seat*/) {}

@@ -1,0 +1,215 @@
+// match_harness.cpp -- helpers shared by the match tests.
+#include "match_harness.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "frame/game_state.h"
+#include "frame/random.h"
+#include "match/match_flow.h"
+#include "platform/headless.h"
+#include "rules/hand_result.h"
+
+namespace match_test {
+
+int RawFor(int r, int n) { return static_cast<int>((r + 0.5) * 32768.0 / n); }
+
+std::vector<int> WallRandoms(const std::vector<int>& kinds, int die1, int die2) {
+  std::vector<int> raws = {RawFor(die1 - 1, 6), RawFor(die2 - 1, 6)};
+  // Target slots per kind, in slot order; ordinal o of kind k takes the
+  // (o % 4)-th of them.
+  std::map<int, std::vector<int>> slotsOfKind;
+  for (int slot = 0; slot < kWallSize; ++slot) slotsOfKind[kinds[slot]].push_back(slot);
+  bool used[kWallSize] = {};
+  for (int ordinal = 0; ordinal < kWallSize; ++ordinal) {
+    int target = slotsOfKind[kTileKinds[ordinal / 4]][ordinal % 4];
+    int freeBefore = 0;
+    for (int s = 0; s < target; ++s)
+      if (!used[s]) ++freeBefore;
+    used[target] = true;
+    raws.push_back(RawFor(freeBefore, kWallSize - ordinal));
+  }
+  return raws;
+}
+
+std::vector<int> SeatingRandoms(int dealerShift) {
+  std::vector<int> raws;
+  for (int i = 0; i < 5; ++i) raws.push_back(RawFor(0, 5 - i));  // lots in slot order
+  for (int s = 1; s <= 3; ++s) raws.push_back(RawFor(0, 5 - s));  // S, W, N to seats 1..3
+  // First roll 1 + 4 = 5 (no shift); second roll by the shift asked for.
+  static const int kSecond[4][2] = {{1, 4}, {1, 1}, {1, 2}, {1, 3}};  // sums 5, 2, 3, 4
+  raws.push_back(RawFor(0, 6));
+  raws.push_back(RawFor(3, 6));
+  raws.push_back(RawFor(kSecond[dealerShift][0] - 1, 6));
+  raws.push_back(RawFor(kSecond[dealerShift][1] - 1, 6));
+  return raws;
+}
+
+std::vector<int> DealSlots(int k) {
+  std::vector<int> slots;
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 4; ++i) slots.push_back(16 * round + 4 * k + i);
+  slots.push_back(48 + k);
+  return slots;
+}
+
+std::vector<int> BuildWallKinds(const WallSpec& spec) {
+  std::vector<int> kinds(kWallSize, 0);
+  std::map<int, int> left;
+  for (int k : kTileKinds) left[k] = 4;
+  auto put = [&](int slot, int kind) {
+    kinds[slot] = kind;
+    --left[kind];
+  };
+  for (int k = 0; k < 4; ++k) {
+    std::vector<int> slots = DealSlots(k);
+    for (size_t i = 0; i < spec.hands[k].size() && i < slots.size(); ++i) put(slots[i], spec.hands[k][i]);
+  }
+  for (size_t i = 0; i < spec.draws.size(); ++i) put(52 + static_cast<int>(i), spec.draws[i]);
+  for (size_t j = 0; j < spec.deadWall.size(); ++j) put(135 - static_cast<int>(j), spec.deadWall[j]);
+  if (spec.doraIndicator != 0) put(131, spec.doraIndicator);
+  int next = 0;
+  for (int slot = 0; slot < kWallSize; ++slot) {
+    if (kinds[slot] != 0) continue;
+    while (next < kTileKindCount && left[kTileKinds[next]] <= 0) ++next;
+    if (next == kTileKindCount) break;
+    put(slot, kTileKinds[next]);
+  }
+  return kinds;
+}
+
+void FreshMatchState(unsigned seed) {
+  headless::Reset();
+  ResetGameStateForTest();
+  ClearRandomQueue();
+  SeedRandom(seed);
+  ResetRandomDrawCount();
+  g_saveSlot = 2;
+  g_storyProgress[2] = 100;
+  g_abilityMode = 0;
+  g_timeLimit = 0;
+  g_turnLoopObserver = nullptr;
+  g_waitsWithNoTarget = 0;
+  headless::SetFrameHook({});
+  Observed() = Invariants{};
+}
+
+void TargetCentre(int target, int* x, int* y) {
+  int x1, y1, x2, y2;
+  TargetRect(target, &x1, &y1, &x2, &y2);
+  *x = (x1 + x2) / 2;
+  *y = (y1 + y2) / 2;
+}
+
+MouseAction ClickOn(int target) {
+  MouseAction a;
+  TargetCentre(target, &a.x, &a.y);
+  a.buttons = 1;
+  return a;
+}
+
+MouseAction TsumogiriAction() {
+  // The seating draw enables only the lots in slots 8..12.
+  bool seating = g_uiState[0] == 0 && g_uiState[13] == 0;
+  for (int b = ActionButton::Tsumo; b <= ActionButton::Cancel; ++b)
+    if (g_uiState[b] != 0) seating = false;
+  if (seating) {
+    for (int i = 8; i <= 12; ++i)
+      if (g_uiState[i] != 0) return ClickOn(i);  // the seating lot
+  }
+  if (g_uiState[ActionButton::Ron] != 0) return {};  // a question: let it pass
+  for (int i = kHandSlots - 1; i >= 0; --i)
+    if (g_uiState[i] == 1 && g_hand[0][i] != 0) return ClickOn(i);  // the drawn tile
+  MouseAction a;
+  a.buttons = 1;  // any other wait: a click on the empty table
+  return a;
+}
+
+void InstallPolicy(Policy policy) {
+  headless::SetFrameHook([policy](int frame) {
+    MouseAction a = policy(frame);
+    if (frame % 2 == 1) a.buttons &= ~1;  // release every other frame
+    headless::SetMouse(a.x, a.y, a.buttons);
+  });
+}
+
+Invariants& Observed() {
+  static Invariants inv;
+  return inv;
+}
+
+std::string CheckInvariantsNow() {
+  std::string out;
+  char buf[160];
+  int total = g_riichiPot;
+  for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
+  if (total != 100000) {
+    std::snprintf(buf, sizeof buf, "points total %d; ", total);
+    out += buf;
+  }
+  int wallTiles = 0;
+  for (int i = 0; i < kWallSize; ++i)
+    if (g_wall[i] != 0) ++wallTiles;
+  if (wallTiles != g_wallRemaining + 14) {
+    std::snprintf(buf, sizeof buf, "wall holds %d with %d remaining; ", wallTiles, g_wallRemaining);
+    out += buf;
+  }
+  if (g_abilityMode == 0 && g_dealerShare == 0) {
+    std::map<int, int> count;
+    for (int i = 0; i < kWallSize; ++i)
+      if (g_wall[i] != 0) ++count[g_wall[i]];
+    for (int s = 0; s < kSeatCount; ++s) {
+      for (int i = 0; i < kHandSlots; ++i)
+        if (g_hand[s][i] != 0) ++count[g_hand[s][i]];
+      for (int i = 0; i < kRiverSlots; ++i)
+        if (g_river[s][i] != 0) ++count[g_river[s][i]];
+      for (int m = 0; m < kMeldSlots; ++m) {
+        int v = g_melds[s][m];
+        if (v == 0) continue;
+        int c = MeldTile(v), kind = MeldKind(v);
+        if (kind == 0) {
+          ++count[c];
+          ++count[c + 1];
+          ++count[c + 2];
+        } else {
+          count[c] += kind == 2 ? 3 : 4;
+        }
+      }
+    }
+    for (int k : kTileKinds) {
+      if (count[k] != 4) {
+        std::snprintf(buf, sizeof buf, "kind %d counted %d; ", k, count[k]);
+        out += buf;
+      }
+      count.erase(k);
+    }
+    for (auto& [k, n] : count) {
+      std::snprintf(buf, sizeof buf, "stray code %d x%d; ", k, n);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+namespace {
+std::function<void()> g_extra;
+void Observer() {
+  Invariants& inv = Observed();
+  ++inv.heads;
+  std::string f = CheckInvariantsNow();
+  if (!f.empty() && inv.failures.size() < 20) {
+    char where[64];
+    std::snprintf(where, sizeof where, "hand %d wall %d: ", g_handNumber, g_wallRemaining);
+    inv.failures.push_back(where + f);
+  }
+  if (g_extra) g_extra();
+}
+}  // namespace
+
+void ObserveInvariants(std::function<void()> extra) {
+  g_extra = std::move(extra);
+  g_turnLoopObserver = &Observer;
+}
+
+}  // namespace match_test
