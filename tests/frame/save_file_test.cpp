@@ -226,6 +226,36 @@ TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileBehind) {
   EXPECT_EQ(entries, 1);
 }
 
+// Files as the game leaves them, kept in the fixtures.
+TEST_F(SaveFileTest, StoredFilesReadAsWritten) {
+  struct Case {
+    const char* file;
+    std::vector<int> values;
+  };
+  const Case cases[] = {
+      {"fresh.bin", kMissingFileValues},
+      {"true_end_rules_changed.bin",
+       {2, 200, 40, 30, 12, 15, 101, -12300, 45600, 0, 1, 0, 1, 0, 1, 0, 1, 1, 0, 0, 570}},
+      {"short_16.bin", Expected(16, {1, 33, 44, 20, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0,  0,  0,  0, 0, 0, 0, 0, 0})},
+      {"long_100.bin", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WorkFolder folder("save-fixture");
+    const std::string bytes = ReadBytes(std::string(RAIMEI_FIXTURES) + "/save/" + c.file);
+    WriteBytes("save.bin", bytes);
+    ResetGameStateForTest();
+    ReadSaveFile();
+    EXPECT_EQ(SavedFields(), c.values);
+    // Written again, a whole file comes back byte for byte (a long one cut to 84).
+    WriteSaveFile();
+    if (bytes.size() >= 84) {
+      EXPECT_EQ(ReadBytes("save.bin"), bytes.substr(0, 84));
+    }
+  }
+}
+
 // ---- Bonus text ----------------------------------------------------------------
 
 class BonusTextTest : public SaveFileTest {};
