@@ -70,6 +70,27 @@ TEST_P(RiverTest, EverySeatLaysItsRowsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RiverTest, ::testing::ValuesIn(kRiverCases));
 
+// Values without a face leave their slots empty and move nothing else.
+TEST_F(RiverTest, ValuesWithoutAFaceDrawNothing) {
+  Frame quiet = DrawFrame();
+  const int kNoFace[] = {0, -1, 72, 76, 99, 100, 10, 40, 50, -2147483647 - 1, 2147483647};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    for (int i = 0; i < kRiverSlots; ++i) g_river[seat][i] = kNoFace[(i + seat) % 11];
+    g_riichiTileIndex[seat] = seat * 7;
+  }
+  EXPECT_TRUE(SameFrame(quiet, DrawFrame()));
+  // A riichi slot past the river turns and moves nothing, as 1000 does.
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    for (int i = 0; i < kRiverSlots; ++i) g_river[seat][i] = RiverTile(seat, i);
+    g_riichiTileIndex[seat] = 1000;
+  }
+  Frame plain = DrawFrame();
+  for (int riichi : {50, 53, 2147483647, -2147483647 - 1}) {
+    for (int seat = 0; seat < kSeatCount; ++seat) g_riichiTileIndex[seat] = riichi;
+    EXPECT_TRUE(SameFrame(plain, DrawFrame())) << riichi;
+  }
+}
+
 // Checks of the layout that do not lean on the helper above.
 TEST_F(RiverTest, TurnsAndShiftsByThePixel) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
