@@ -107,17 +107,26 @@ void RunEnding(int progress) {
 }  // namespace
 
 void ShowOpening() {
-  g_seConfirm = LoadSoundFile("image\\selects.wav", 3, -1);
   const int title = LoadImageFile("image\\opening.png", 0);
+  PlayMovieFile("image\\zanka.avi", 1, 0);
+  g_seConfirm = LoadSoundFile("image\\selects.wav", 3, -1);
+  DeleteSound(g_bgmHandle, 0);
+  SetSoundLoadMode(3);
+  g_bgmHandle = LoadSoundFile("image\\Opening.ogg", 3, -1);
+  SetSoundVolume(g_bgmVolume, g_bgmHandle);
+  SetSoundLoadMode(0);
+  PlaySoundHandle(g_bgmHandle, 1, 1);  // once, not looped
   SwallowHeldButtons();
   int frame = 0;
   while (ProcessMessage() == 0) {
     PollMouse();
     DrawRect(0, 0, 801, 601, MakeColor(10, 10, 30), 1);
     DrawImage(0, 0, title, 0);
-    DrawTextWithFont(280, 220, "雷鳴の卓", g_colorYellow, g_fontLarge, g_colorBlack, 0);
+    if (title == -1) {
+      DrawTextWithFont(280, 220, "雷鳴の卓", g_colorYellow, g_fontLarge, g_colorBlack, 0);
+    }
     SetDefaultFontSize(20);
-    if (frame % 100 >= 50) DrawTextAt(300, 400, "クリックしてください", g_colorWhite, g_colorBlack);
+    if (frame % 100 >= 50) DrawTextAt(300, 450, "クリックしてください", g_colorWhite, g_colorBlack);
     EndFrame();
     ++frame;
     if (IsNewPress(kMouseLeft) || IsNewPress(kMouseRight)) {
@@ -126,6 +135,7 @@ void ShowOpening() {
       break;
     }
   }
+  DeleteSound(g_bgmHandle, 0);
   DeleteAllImages(0);
   SetDefaultFontSize(20);
 }
