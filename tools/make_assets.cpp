@@ -362,14 +362,16 @@ void Plates() {
     });
   }
   // The name plate frame: a dark band with a light rim; the name is drawn over it.
+  // The plates are 200 x 24 with the visible part at the left (140 wide, the
+  // rest clear), so that no plate covers its seat's face.
   Picture("wakuk.png", 200, 24, [](Canvas& c) {
-    c.Fill(0, 0, 200, 24, {30, 40, 70});
-    c.Frame(0, 0, 200, 24, 2, {200, 190, 120});
+    c.Fill(0, 1, 140, 23, {30, 40, 70});
+    c.Frame(0, 1, 140, 23, 2, {200, 190, 120});
   });
   for (int k = 1; k <= 12; ++k) {
     Picture(Name("name", k, ".png"), 200, 24, [&](Canvas& c) {
       const Rgb edge{0, 0, 0};
-      c.Text(kRoster[k - 1].name, 100, 12, 18, kWhite, &edge, true);
+      c.Text(kRoster[k - 1].name, 70, 12, 16, kWhite, &edge, true);
     });
   }
   // The bottom frames behind the buttons and the player's hand.
@@ -767,7 +769,7 @@ void ExampleCharacter(const std::string& parent) {
     Scene(Name("skill", k, ".png"), 400, 300, ex.colour, {0, 0, 0}, U"能力", 40);
   Picture("name.png", 200, 24, [&](Canvas& c) {
     const Rgb edge{0, 0, 0};
-    c.Text(ex.name, 100, 12, 18, kWhite, &edge, true);
+    c.Text(ex.name, 70, 12, 16, kWhite, &edge, true);
   });
   Portrait("selectb.png", 200, 300, ex, 0);
   Picture("selects.png", 50, 50, [&](Canvas& c) {
