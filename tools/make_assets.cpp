@@ -570,8 +570,24 @@ void Screens() {
       for (int x = 0; x < 30; ++x)
         if (x >= 4 && x - 4 <= 26 - 2 * std::abs(y - 15)) c.Set(x, y, kYellow);
   });
-  Scene("optiongamen.png", 800, 600, {20, 40, 60}, {10, 20, 30}, U"オプション", 32);
-  Scene("optiongamen2.png", 800, 600, {40, 20, 60}, {20, 10, 30}, U"ルール", 32);
+  // The option pages lie over the menu background: a heading, and on the main
+  // page the row captions (row n at y 85 + 32n, the back row at 405).
+  Picture("optiongamen.png", 800, 600, [](Canvas& c) {
+    const Rgb edge{0, 0, 0};
+    c.Fill(0, 0, 800, 60, {20, 30, 60});
+    c.Text(U"オプション", 400, 30, 32, kWhite, &edge);
+    const std::u32string_view kRowsText[7] = {U"文字速度",   U"BGM音量", U"効果音量",
+                                              U"ルール設定", U"初期設定に戻す", U"データ消去",
+                                              U"成績"};
+    for (int n = 0; n < 7; ++n)
+      c.Text(kRowsText[n], 130, 101 + 32 * n, 20, kWhite, &edge, true);
+    c.Text(U"戻る", 130, 421, 20, kWhite, &edge, true);
+  });
+  Picture("optiongamen2.png", 800, 600, [](Canvas& c) {
+    const Rgb edge{0, 0, 0};
+    c.Fill(0, 0, 800, 60, {40, 20, 60});
+    c.Text(U"ルール設定", 400, 30, 32, kWhite, &edge);
+  });
 
   // Story: portraits, backgrounds, chapter pictures and cards.
   const char* kPortraits[] = {"rizo00", "belu00", "belu01", "belu02", "belu03", "dexa00",
