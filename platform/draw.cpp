@@ -69,8 +69,7 @@ void Span(const Paint& p, std::uint32_t* d, const std::uint32_t* s, int n, int s
   if (p.alpha == 0) return;
   if (!p.tinted && p.alpha == 255) {
     if (!trans && step == 1) {
-      std::memcpy(d, s, sizeof(std::uint32_t) * n);
-      for (int i = 0; i < n; ++i) d[i] &= 0xFFFFFFu;
+      for (int i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFFu;
       return;
     }
     for (int i = 0; i < n; ++i, s += step) {
@@ -212,12 +211,31 @@ void LogDraw(const char* op, std::initializer_list<double> args, int image) {
 
 }  // namespace
 
-// Text coverage pixels come through here (text.cpp): colour `c` at coverage `cov`.
-void PlotCoverage(int x, int y, std::uint32_t colour, unsigned cov) {
-  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight || cov == 0) return;
+// Text comes through here (text.cpp): a w x h coverage map at (x, y) painted
+// in `colour`, the coverage scaling the blend alpha.
+void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint32_t colour) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + w, kWidth), y1 = std::min(y + h, kHeight);
+  if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
-  unsigned a = p.alpha * cov / 255;
-  Plot(p, g_backBuffer + y * kWidth + x, colour, a);
+  if (p.alpha == 0) return;
+  for (int yy = y0; yy < y1; ++yy) {
+    const std::uint8_t* c = cov + static_cast<std::size_t>(yy - y) * w + (x0 - x);
+    std::uint32_t* d = g_backBuffer + yy * kWidth;
+    if (!p.tinted && p.alpha == 255) {
+      for (int xx = x0; xx < x1; ++xx, ++c) {
+        if (*c == 255) {
+          d[xx] = colour;
+        } else if (*c) {
+          d[xx] = Mix(colour, d[xx], *c);
+        }
+      }
+      continue;
+    }
+    for (int xx = x0; xx < x1; ++xx, ++c) {
+      if (*c) Plot(p, d + xx, colour, p.alpha * *c / 255);
+    }
+  }
 }
 
 }  // namespace kit

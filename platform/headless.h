@@ -79,6 +79,12 @@ std::string HandlePath(int handle);
 void CurrentTint(int* r, int* g, int* b);
 void CurrentBlend(int* mode, int* param);
 
+// ---- Sound -----------------------------------------------------------------
+// Mixes the next `frames` frames (16-bit stereo, 44100 Hz) of every sound
+// playing, as the audio device pulls them in the window. Headless there is no
+// device, so plays move on only through this.
+void MixAudio(std::int16_t* out, int frames);
+
 // ---- Failure injection -----------------------------------------------------
 // The named start-up operation ("ChangeWindowMode", "SetScreenMode",
 // "StartupLibrary", ...) returns -1 from now until Reset.

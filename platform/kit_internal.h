@@ -27,8 +27,9 @@ extern int g_tintR, g_tintG, g_tintB;
 extern int g_blendMode, g_blendParam;
 extern int g_keyR, g_keyG, g_keyB;
 
-// Text coverage: colour at coverage 0..255 through tint and blend, clipped.
-void PlotCoverage(int x, int y, std::uint32_t colour, unsigned cov);
+// Text: a w x h coverage map (0..255) at (x, y) in `colour`, through tint and
+// blend (coverage scales the alpha), clipped.
+void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint32_t colour);
 
 // ---- Images ----------------------------------------------------------------
 // Pixels are 0x00RRGGBB; a pixel that matched the colour key at load time

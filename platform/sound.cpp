@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 
@@ -339,7 +340,7 @@ class Converter {
     primed_ = false;
     frac_ = 0;
     have_ = at_ = 0;
-    ended_ = false;
+    ended_ = any_ = tail_ = false;
     return s_->Rewind();
   }
   Stream& stream() { return *s_; }
@@ -354,7 +355,12 @@ class Converter {
       if (have_ <= 0) {
         ended_ = true;
         have_ = 0;
-        return false;
+        // The last frame still gets its own step: it is held for one frame.
+        if (!any_ || tail_) return false;
+        tail_ = true;
+        prev_[0] = cur_[0];
+        prev_[1] = cur_[1];
+        return true;
       }
     }
     prev_[0] = cur_[0];
@@ -363,13 +369,14 @@ class Converter {
     cur_[0] = buf_[at_ * ch];
     cur_[1] = buf_[at_ * ch + (ch > 1 ? 1 : 0)];
     ++at_;
+    any_ = true;
     return true;
   }
   static constexpr long kChunk = 2048;
   std::unique_ptr<Stream> s_;
   std::int16_t buf_[kChunk * 2];
   long have_ = 0, at_ = 0;
-  bool ended_ = false, primed_ = false;
+  bool ended_ = false, primed_ = false, any_ = false, tail_ = false;
   double step_ = 1, frac_ = 0;
   int prev_[2] = {0, 0}, cur_[2] = {0, 0};
 };
@@ -530,12 +537,13 @@ int LoadSound(const char* path, int buffers, int mode) {
 }
 
 // Starts a play; returns the sound's length in ms (for a blocking play), or -1.
+// Headless, a blocking play is over once it returns, so it takes no voice.
 long long StartPlay(int handle, int mode, int fromStart) {
   std::lock_guard<std::mutex> lock(g_mix);
   Sound* s = FindSoundLocked(handle);
   if (!s) return -1;
   long long ms = s->frames * 1000 / kRate;
-  if (!g_device) return ms;
+  if (mode == 0 && UsingHeadless()) return ms;
   if (!fromStart && VoiceActiveLocked(handle)) return ms;
   int active = 0;
   Voice* oldest = nullptr;
@@ -627,6 +635,10 @@ std::string SoundPath(int handle) {
 }  // namespace kit
 
 using namespace kit;
+
+void headless::MixAudio(std::int16_t* out, int frames) {
+  if (out && frames > 0) Mix(nullptr, reinterpret_cast<Uint8*>(out), frames * 4);
+}
 
 int SetSoundLoadMode(int mode) {
   LogCall("SetSoundLoadMode", {double(mode)});

@@ -1,8 +1,9 @@
 // text.cpp -- Shift-JIS decoding and text drawing with FreeType.
 //
 // A line box is `size` pixels high with (x, y) at its top-left; a full-width
-// character advances `size`, a half-width one `size / 2`. Type bit 2 turns on
-// anti-aliasing, bit 1 the edge drawn first in the edge colour.
+// character advances `size`, a half-width one `size / 2`. In the font type, 2
+// turns on anti-aliasing and 1 the edge drawn first in the edge colour, so 3 is
+// both.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -137,12 +138,20 @@ const Font* FindFont(int handle) {
   return g_fonts[n - 1].get();
 }
 
-// One line of code points at (x, y): coverage gathered into a box, the edge
-// (the coverage spread by `edge` pixels) drawn first, then the text.
-void DrawLine(int x, int y, const std::u32string& line, const Font& f, std::uint32_t colour,
-              std::uint32_t edgeColour) {
+// One line of text rendered once: its coverage and its edge, in a box that
+// starts `pad` pixels up and left of the line's top-left.
+struct LineImage {
+  int bw = 0, bh = 0, pad = 0;
+  std::vector<std::uint8_t> cov, edge;
+};
+
+// Lines are drawn again every frame, so rendered lines are kept (a small cache,
+// emptied whenever it fills).
+constexpr std::size_t kMaxCachedLines = 1024;
+std::unordered_map<std::string, LineImage> g_lines;
+
+void RenderLine(const std::u32string& line, const Font& f, LineImage* out) {
   FT_Face face = Face();
-  if (!face || line.empty()) return;
   int size = std::clamp(f.size, 1, kMaxFontSize);
   bool aa = (f.type & 2) != 0;
   bool edged = (f.type & 1) != 0;
@@ -155,9 +164,11 @@ void DrawLine(int x, int y, const std::u32string& line, const Font& f, std::uint
   // The box covers the line plus room for glyph overhang and the edge.
   int pad = size / 2 + e + 2;
   int bw = width + 2 * pad, bh = size + 2 * pad;
-  // Nothing of the box would reach the target.
-  if (x - pad >= kWidth || y - pad >= kHeight || x - pad + bw <= 0 || y - pad + bh <= 0) return;
-  std::vector<std::uint8_t> cov(static_cast<std::size_t>(bw) * bh, 0);
+  out->bw = bw;
+  out->bh = bh;
+  out->pad = pad;
+  std::vector<std::uint8_t>& cov = out->cov;
+  cov.assign(static_cast<std::size_t>(bw) * bh, 0);
   int pen = pad;
   for (char32_t c : line) {
     const Glyph* g = GetGlyph(c, size, bold, aa);
@@ -176,53 +187,67 @@ void DrawLine(int x, int y, const std::u32string& line, const Font& f, std::uint
     }
     pen += HalfWidth(c) ? size / 2 : size;
   }
-  int ox = x - pad, oy = y - pad;
-  if (e > 0) {
-    // Spread horizontally, then vertically.
-    std::vector<std::uint8_t> tmp(cov.size(), 0), edge(cov.size(), 0);
-    for (int yy = 0; yy < bh; ++yy) {
-      for (int xx = 0; xx < bw; ++xx) {
-        std::uint8_t m = 0;
-        for (int k = std::max(0, xx - e); k <= std::min(bw - 1, xx + e); ++k)
-          m = std::max(m, cov[static_cast<std::size_t>(yy) * bw + k]);
-        tmp[static_cast<std::size_t>(yy) * bw + xx] = m;
-      }
-    }
-    for (int yy = 0; yy < bh; ++yy) {
-      for (int xx = 0; xx < bw; ++xx) {
-        std::uint8_t m = 0;
-        for (int k = std::max(0, yy - e); k <= std::min(bh - 1, yy + e); ++k)
-          m = std::max(m, tmp[static_cast<std::size_t>(k) * bw + xx]);
-        edge[static_cast<std::size_t>(yy) * bw + xx] = m;
-      }
-    }
-    for (int yy = 0; yy < bh; ++yy)
-      for (int xx = 0; xx < bw; ++xx) {
-        unsigned c = edge[static_cast<std::size_t>(yy) * bw + xx];
-        if (c) PlotCoverage(ox + xx, oy + yy, edgeColour, c);
-      }
-  }
-  for (int yy = 0; yy < bh; ++yy)
+  if (e == 0) return;
+  // The edge: the coverage spread by e pixels, horizontally then vertically.
+  std::vector<std::uint8_t> tmp(cov.size(), 0);
+  out->edge.assign(cov.size(), 0);
+  for (int yy = 0; yy < bh; ++yy) {
+    const std::uint8_t* src = cov.data() + static_cast<std::size_t>(yy) * bw;
+    std::uint8_t* dst = tmp.data() + static_cast<std::size_t>(yy) * bw;
     for (int xx = 0; xx < bw; ++xx) {
-      unsigned c = cov[static_cast<std::size_t>(yy) * bw + xx];
-      if (c) PlotCoverage(ox + xx, oy + yy, colour, c);
+      std::uint8_t m = 0;
+      for (int k = std::max(0, xx - e); k <= std::min(bw - 1, xx + e); ++k) m = std::max(m, src[k]);
+      dst[xx] = m;
     }
+  }
+  for (int yy = 0; yy < bh; ++yy) {
+    std::uint8_t* dst = out->edge.data() + static_cast<std::size_t>(yy) * bw;
+    for (int k = std::max(0, yy - e); k <= std::min(bh - 1, yy + e); ++k) {
+      const std::uint8_t* src = tmp.data() + static_cast<std::size_t>(k) * bw;
+      for (int xx = 0; xx < bw; ++xx) dst[xx] = std::max(dst[xx], src[xx]);
+    }
+  }
+}
+
+// One line of text at (x, y): the edge first in the edge colour, then the text.
+void DrawLine(int x, int y, const char* bytes, std::size_t len, const std::u32string& line,
+              const Font& f, std::uint32_t colour, std::uint32_t edgeColour) {
+  if (!Face() || line.empty()) return;
+  int size = std::clamp(f.size, 1, kMaxFontSize);
+  // Nothing of the line's box could reach the target.
+  long long reach = static_cast<long long>(line.size()) * size + 2 * (size + 8);
+  if (x - size - 8 >= kWidth || y - size - 8 >= kHeight || x + reach <= 0 || y + 2 * size + 8 <= 0)
+    return;
+  std::string key(reinterpret_cast<const char*>(&f), sizeof f);
+  key.append(bytes, len);
+  auto it = g_lines.find(key);
+  if (it == g_lines.end()) {
+    if (g_lines.size() >= kMaxCachedLines) g_lines.clear();
+    it = g_lines.emplace(std::move(key), LineImage{}).first;
+    RenderLine(line, f, &it->second);
+  }
+  const LineImage& im = it->second;
+  int ox = x - im.pad, oy = y - im.pad;
+  if (!im.edge.empty()) DrawCoverage(ox, oy, im.bw, im.bh, im.edge.data(), edgeColour);
+  DrawCoverage(ox, oy, im.bw, im.bh, im.cov.data(), colour);
 }
 
 int DrawWithFont(int x, int y, const char* text, const Font& f, int colour, int edgeColour) {
   if (!text) return -1;
   if (!Face()) return -1;
-  std::u32string all = DecodeCp932(text);
-  std::size_t start = 0;
+  // Lines split at '\n' (never a trail byte in Shift-JIS).
+  const char* start = text;
   int line = 0;
-  while (start <= all.size()) {
-    std::size_t end = all.find(U'\n', start);
-    if (end == std::u32string::npos) end = all.size();
-    DrawLine(x, y + line * f.size, all.substr(start, end - start), f,
+  for (;;) {
+    const char* end = std::strchr(start, '\n');
+    std::size_t len = end ? static_cast<std::size_t>(end - start) : std::strlen(start);
+    std::string bytes(start, len);
+    DrawLine(x, y + line * f.size, bytes.data(), len, DecodeCp932(bytes.c_str()), f,
              static_cast<std::uint32_t>(colour) & 0xFFFFFFu,
              static_cast<std::uint32_t>(edgeColour) & 0xFFFFFFu);
-    ++line;
+    if (!end) break;
     start = end + 1;
+    ++line;
   }
   return 0;
 }
@@ -290,6 +315,7 @@ std::string Cp932ToUtf8(const char* text) {
 
 void ResetText() {
   for (auto& f : g_fonts) f.reset();
+  g_lines.clear();
   g_default = Font{16, 0, 0, 1};
 }
 

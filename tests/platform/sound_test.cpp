@@ -169,3 +169,84 @@ TEST_F(SoundTest, MoviesPlayHeadlessOnTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+using kit_test::KitTest;
+using kit_test::WriteBytes;
+
+// A mono 16-bit WAV at 44100 Hz (no resampling) holding the given samples.
+std::vector<std::uint8_t> WavOf(const std::vector<int>& samples) {
+  std::vector<std::uint8_t> b = Wav(44100, 0);
+  b.resize(44);
+  auto set32 = [&](int at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  set32(4, 36 + 2 * samples.size());
+  set32(40, 2 * samples.size());
+  for (int v : samples) Put16(b, v & 0xFFFF);
+  return b;
+}
+
+class MixerTest : public KitTest {
+ protected:
+  std::vector<std::int16_t> Mix(int frames) {
+    std::vector<std::int16_t> out(frames * 2, 0x7777);
+    headless::MixAudio(out.data(), frames);
+    return out;
+  }
+};
+
+TEST_F(MixerTest, PlaysScaledByVolumeThenStops) {
+  WriteBytes("a.wav", WavOf({1000, -2000, 3000, 4000}));
+  int h = LoadSoundFile("a.wav", 3, -1);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(Mix(2), (std::vector<std::int16_t>{0, 0, 0, 0}));  // nothing playing
+  PlaySoundHandle(h, 1, 1);
+  SetSoundVolume(128, h);
+  std::vector<std::int16_t> out = Mix(6);
+  std::vector<std::int16_t> want = {1000 * 128 / 255, 1000 * 128 / 255, -2000 * 128 / 255,
+                                    -2000 * 128 / 255, 3000 * 128 / 255, 3000 * 128 / 255,
+                                    4000 * 128 / 255, 4000 * 128 / 255, 0, 0, 0, 0};
+  EXPECT_EQ(out, want);
+  EXPECT_EQ(Mix(2), (std::vector<std::int16_t>{0, 0, 0, 0}));
+}
+
+TEST_F(MixerTest, LoopsAndStreamsGiveTheSameSamples) {
+  WriteBytes("a.wav", WavOf({100, 200, 300}));
+  int mem = LoadSoundFile("a.wav", 3, -1);
+  SetSoundLoadMode(3);
+  int streamed = LoadSoundFile("a.wav", 3, -1);
+  SetSoundLoadMode(0);
+  for (int h : {mem, streamed}) {
+    SCOPED_TRACE(h == mem ? "decoded" : "streamed");
+    ASSERT_GT(h, 0);
+    PlaySoundHandle(h, 3, 1);
+    std::vector<std::int16_t> out = Mix(7);
+    std::vector<std::int16_t> want = {100, 100, 200, 200, 300, 300, 100, 100,
+                                      200, 200, 300, 300, 100, 100};
+    EXPECT_EQ(out, want);
+    DeleteSound(h, 0);  // stops it
+    EXPECT_EQ(Mix(1), (std::vector<std::int16_t>{0, 0}));
+  }
+}
+
+TEST_F(MixerTest, OverlappingPlaysAreCappedAndClipped) {
+  WriteBytes("a.wav", WavOf({20000, 20000, 20000, 20000}));
+  int h = LoadSoundFile("a.wav", 2, -1);  // two plays may overlap
+  PlaySoundHandle(h, 1, 1);
+  PlaySoundHandle(h, 1, 1);
+  PlaySoundHandle(h, 1, 1);  // restarts the oldest
+  std::vector<std::int16_t> out = Mix(1);
+  EXPECT_EQ(out[0], 32767);  // 40000 clipped
+  // Resuming without fromStart leaves a running play alone.
+  int g = LoadSoundFile("a.wav", 1, -1);
+  PlaySoundHandle(g, 1, 1);
+  Mix(2);
+  PlaySoundHandle(g, 1, 0);
+  DeleteSound(h, 0);
+  out = Mix(3);
+  EXPECT_EQ(out, (std::vector<std::int16_t>{20000, 20000, 20000, 20000, 0, 0}));
+}
+
+}  // namespace
