@@ -1,0 +1,187 @@
+// player_own_kan.cpp -- the player's concealed and added kans, with the
+// robbing of the kan tile by the computer seats.
+#include "frame/assets.h"
+#include "frame/game_state.h"
+#include "match/abilities.h"
+#include "match/computer.h"
+#include "match/match_flow.h"
+#include "match/results.h"
+#include "platform/kit.h"
+#include "rules/hand_result.h"
+
+namespace {
+
+bool IsPon(int v) { return v % 1000 >= 201 && v % 1000 <= 399; }
+
+void AppendMissed(int s, int t) {
+  for (int i = 0; i < kMissedSlots; ++i) {
+    if (g_missedTiles[s][i] == 0) {
+      g_missedTiles[s][i] = t;
+      return;
+    }
+  }
+}
+
+// Seat s's claim on the kan tile c; a concealed kan only to thirteen orphans.
+bool MayRob(int s, int c, bool concealed) {
+  g_tsumoFlag = 0;
+  g_testTile = c;
+  ScanClaimOptions(s, c);
+  if (g_claimOption[s] != 4) return false;
+  return !concealed || g_yakuFlags[YakuId::Kokushi] == 1;
+}
+
+void SettleRobbingWin(int s, int c) {
+  PlaySoundHandle(g_voiceRon[s], 0, 1);
+  CheckOnePinHand(s);
+  g_hand[s][13] = c;
+  g_testTile = c;
+  SettleWin(s, 0);
+  ShowWinResult(s);
+}
+
+// Slots 0..12 ascending, empty slots last.
+void SortFirstThirteen() {
+  int* h = g_hand[0];
+  for (int i = 0; i < 13; ++i)
+    if (h[i] == 0) h[i] = 10000;
+  for (int i = 0; i < 12; ++i)
+    for (int j = i + 1; j < 13; ++j)
+      if (h[i] > h[j]) {
+        int x = h[i];
+        h[i] = h[j];
+        h[j] = x;
+      }
+  for (int i = 0; i < 13; ++i)
+    if (h[i] == 10000) h[i] = 0;
+}
+
+int ConcealedKan(int slot) {
+  const int c = g_hand[0][slot];
+  for (int m = 0; m < kMeldSlots; ++m) {
+    if (g_melds[0][m] == 0) {
+      g_melds[0][m] = ConcealedKanMeldCode(c);
+      break;
+    }
+  }
+  for (int i = slot; i < slot + 4; ++i) g_hand[0][i] = 0;
+  g_kanRobWindow = 1;
+  g_testTile = c;
+  g_tsumoFlag = 0;
+
+  if (MayRob(1, c, true) && MayRob(2, c, true) && MayRob(3, c, true)) {
+    g_openHandsMask = 7;
+    ResolveDrawnHand(DrawKind::TripleRon);
+    g_dealerShare = 1;
+    return 1;
+  }
+  bool robbed = false;
+  for (int s = 1; s <= 3; ++s) {
+    if (!MayRob(s, c, true)) continue;
+    SettleRobbingWin(s, c);
+    robbed = true;
+    bool later = false;
+    for (int o = s + 1; o <= 3 && !later; ++o) later = MayRob(o, c, true);
+    if (!(later && g_ruleDoubleRon == 1)) return 1;
+  }
+  if (robbed) return 1;
+
+  g_kanRobWindow = 0;
+  g_tsumoFlag = 1;
+  if (g_riichiLegality == 1) g_riichiLegality = 2;
+  for (int s = 0; s < kSeatCount; ++s) g_ippatsu[s] = 0;
+  g_rinshanFlag = 1;
+  SortHand(0);
+  DrawReplacementTile(0);
+  g_playerAfterCall = 1;
+  g_kanCount += 1;
+  return 0;
+}
+
+int AddedKan(int slot) {
+  const int c = g_hand[0][slot];
+  for (int m = 0; m < kMeldSlots; ++m) {
+    if (IsPon(g_melds[0][m]) && MeldTile(g_melds[0][m]) == c) {
+      g_melds[0][m] = AddedKanMeldCode(g_melds[0][m]);
+      break;
+    }
+  }
+  g_hand[0][slot] = 0;
+  g_kanRobWindow = 1;
+  g_testTile = c;
+  g_tsumoFlag = 0;
+
+  int option[4] = {};
+  for (int s = 1; s <= 3; ++s) option[s] = MayRob(s, c, false) ? 4 : 0;
+  if (option[1] == 4 && option[2] == 4 && option[3] == 4) {
+    g_openHandsMask = 7;
+    ResolveDrawnHand(DrawKind::TripleRon);
+    g_dealerShare = 1;
+    return 1;
+  }
+  bool robbed = false;
+  for (int s = 1; s <= 3; ++s) {
+    if (MayRob(s, c, false)) {
+      SettleRobbingWin(s, c);
+      robbed = true;
+      bool later = false;
+      for (int o = s + 1; o <= 3; ++o)
+        if (option[o] == 4) later = true;
+      if (!(later && g_ruleDoubleRon == 1)) return 1;
+    }
+    AppendMissed(s, c);
+  }
+  if (robbed) return 1;
+
+  g_tsumoFlag = 1;
+  for (int s = 0; s < kSeatCount; ++s) g_ippatsu[s] = 0;
+  SortHand(0);
+  g_rinshanFlag = 1;
+  g_kanRobWindow = 0;
+  DrawReplacementTile(0);
+  g_kanPending += 1;
+  g_playerAfterCall = 1;
+  return 0;
+}
+
+}  // namespace
+
+int MakePlayerOwnKan() {
+  SetActionButtons(0);
+  int drawn = 0;
+  for (int i = kHandSlots - 1; i >= 0 && drawn == 0; --i) drawn = g_hand[0][i];
+  SortHand(0);
+  for (int i = 0; i <= 10; ++i) {
+    int t = g_hand[0][i];
+    if (t != 0 && g_hand[0][i + 1] == t && g_hand[0][i + 2] == t && g_hand[0][i + 3] == t)
+      g_uiState[i] = UiState::Enabled;
+  }
+  for (int i = 0; i < kHandSlots; ++i) {
+    for (int m = 0; m < kMeldSlots; ++m) {
+      int v = g_melds[0][m];
+      if (g_hand[0][i] != 0 && IsPon(v) && MeldTile(v) == g_hand[0][i]) g_uiState[i] = UiState::AddedKanEnabled;
+    }
+  }
+  WaitForPlayerChoice(0);
+
+  if (g_uiState[ActionButton::Cancel] == UiState::Chosen) {
+    PlaySoundHandle(g_seCancel, 1, 1);
+    PlaySoundHandle(g_voiceCancel, 1, 1);
+    g_points[0] -= 1000;
+    g_riichiPot += 1000;
+    for (int i = 0; i < kHandSlots; ++i) {
+      if (g_hand[0][i] == drawn) {
+        g_hand[0][i] = g_hand[0][13];
+        g_hand[0][13] = drawn;
+        break;
+      }
+    }
+    SortFirstThirteen();
+    return 2;
+  }
+  for (int i = 0; i <= 10; ++i)
+    if (g_uiState[i] == UiState::Chosen) return ConcealedKan(i);
+  for (int i = 0; i < kHandSlots; ++i)
+    if (g_uiState[i] == UiState::AddedKanChosen) return AddedKan(i);
+  return 0;  // the window closed
+}
