@@ -1,0 +1,87 @@
+// Computer turns inside a real match, from stacked walls: the turn loop, the
+// arbitration and the settlement around the computer's own decisions.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/game_state.h"
+#include "frame/random.h"
+#include "match/match.h"
+#include "match/match_harness.h"
+#include "platform/headless.h"
+#include "rules/hand_result.h"
+
+using namespace match_test;
+
+namespace {
+
+// Four hands that give nothing to claim on a discarded North; seat 1 (the
+// seat after the dealer, the player) waits on 25 and 28 with tanyao, pinfu
+// and iipeikou.
+WallSpec Spec(int seat1Draw) {
+  WallSpec spec;
+  spec.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 41, 49, 51, 59};
+  spec.hands[1] = {22, 22, 23, 23, 24, 24, 26, 27, 34, 35, 36, 38, 38};
+  spec.hands[2] = {12, 15, 18, 21, 29, 31, 37, 39, 41, 49, 51, 59, 61};
+  spec.hands[3] = {13, 16, 19, 14, 17, 33, 39, 41, 49, 51, 59, 69, 71};
+  spec.draws = {71, seat1Draw, 12, 13};
+  spec.doraIndicator = 69;
+  return spec;
+}
+
+struct Seen {
+  bool riichiPassed = false;
+  int riichiPoints = 0, pot = 0, riichiIndex = -1;
+  int points[4] = {};
+};
+
+Seen PlayFirstHand(int seat1Draw) {
+  FreshMatchState(3);
+  g_ruleChanceYaku = 0;  // no first-turn yakuman
+  for (int s = 0; s < 4; ++s) g_seatCharacter[s] = 40;  // riichi level 4
+  std::vector<int> raws = SeatingRandoms(0);
+  std::vector<int> wall = WallRandoms(BuildWallKinds(Spec(seat1Draw)));
+  raws.insert(raws.end(), wall.begin(), wall.end());
+  QueueRandomValues(raws);
+  InstallPolicy([](int) { return TsumogiriAction(); });
+  Seen seen;
+  ObserveInvariants([&seen]() {
+    if (!seen.riichiPassed && g_riichi[1] == 1) {
+      seen.riichiPassed = true;
+      seen.riichiPoints = g_points[1];
+      seen.pot = g_riichiPot;
+      seen.riichiIndex = g_riichiTileIndex[1];
+    }
+    // The first head of the next hand, or seat 1 in riichi: enough seen.
+    if (Observed().heads > 1 && g_wallRemaining == 70) {
+      for (int s = 0; s < 4; ++s) seen.points[s] = g_points[s] + g_pendingPoints[s];
+      headless::CloseWindow();
+    }
+    if (seen.riichiPassed) headless::CloseWindow();
+  });
+  headless::SetAutoCloseFrame(20000);
+  RunMatch();
+  return seen;
+}
+
+TEST(StackedWall, ComputerWinsByItsFirstSelfDraw) {
+  Seen seen = PlayFirstHand(25);
+  EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
+  EXPECT_GT(seen.points[1], 25000);
+  // The dealer pays twice what each other seat pays.
+  EXPECT_GT(25000 - seen.points[0], 25000 - seen.points[2]);
+  EXPECT_LT(seen.points[2], 25000);
+  EXPECT_EQ(seen.points[2], seen.points[3]);
+  EXPECT_EQ(seen.points[0] + seen.points[1] + seen.points[2] + seen.points[3], 100000);
+}
+
+TEST(StackedWall, ComputerDeclaresRiichiAndTheDepositFollows) {
+  Seen seen = PlayFirstHand(51);  // a lone Red, thrown at once
+  EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
+  ASSERT_TRUE(seen.riichiPassed);
+  EXPECT_EQ(seen.riichiPoints, 24000);
+  EXPECT_EQ(seen.pot, 1000);
+  EXPECT_EQ(seen.riichiIndex, 0);
+}
+
+}  // namespace
