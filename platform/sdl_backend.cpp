@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -88,6 +89,16 @@ bool HandleEvent(const SDL_Event& e) {
 int SStartup(const std::string& title) {
   if (!TakeInstanceLock(title)) return -1;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    ReleaseInstanceLock();
+    return -1;
+  }
+  // Without a display SDL falls back to a window nobody sees; that counts as
+  // no display unless such a driver was asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(asked && std::strstr(asked, driver))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ReleaseInstanceLock();
     return -1;
   }
