@@ -16,6 +16,9 @@ int g_roundWindTile;
 int g_onePinFlag;
 int g_saved[14];
 int g_work[14];
+int g_nineGatesShape;
+int g_setFlags[46];
+int g_setFlagCount;
 int g_waitClass;
 int g_closed;
 
@@ -33,17 +36,42 @@ struct BestReading {
   int yakumanFlag;
   int limit;
   int doraAdded;
-  int yaku[YakuId::Count];
+  int yakuCount;
+  int yaku[YakuId::Count];  // the ids of its set flags
 };
 
 BestReading g_best;
 
-bool KeptInBest(int id) { return id != YakuId::Paarenchan && id != YakuId::NagashiMangan; }
+// The seven-pairs and thirteen-orphans tests read only the saved copy, so
+// they are made once per call, on the first candidate that needs them.
+int g_shapeTested;
+int g_sevenPairs;
+int g_sevenPairTiles[7];
+int g_thirteenOrphans;
 
+void TestWholeHandShapes() {
+  if (g_shapeTested) return;
+  g_shapeTested = 1;
+  g_sevenPairs = eval::FormSevenPairs(eval::g_saved);
+  for (int i = 0; i < 7; ++i) g_sevenPairTiles[i] = g_evalSets[i];
+  g_thirteenOrphans = eval::IsThirteenOrphans(eval::g_saved);
+}
+
+// The seven-pairs test of one candidate: its pair tiles into g_evalSets.
+bool SevenPairsOfSavedCopy() {
+  TestWholeHandShapes();
+  for (int i = 0; i < 7; ++i) g_evalSets[i] = g_sevenPairTiles[i];
+  return g_sevenPairs != 0;
+}
+
+// Clears every flag the reading has set; paarenchan stays (and nagashi mangan
+// is never set here).
 void ClearReadingFlags() {
-  for (int id = 0; id < YakuId::Count; ++id) {
-    if (KeptInBest(id)) g_yakuFlags[id] = 0;
+  for (int i = 0; i < eval::g_setFlagCount; ++i) {
+    const int id = eval::g_setFlags[i];
+    if (id != YakuId::Paarenchan) g_yakuFlags[id] = 0;
   }
+  eval::g_setFlagCount = 0;
   g_yakumanFlag = 0;
 }
 
@@ -55,13 +83,21 @@ void ClearResult() {
   for (int id = 0; id < YakuId::Count; ++id) {
     if (id != YakuId::NagashiMangan) g_yakuFlags[id] = 0;
   }
+  eval::g_setFlagCount = 0;
   g_yakumanFlag = 0;
   g_han = 0;
   g_fu = 0;
   g_doraCount = 0;
   for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
-  std::memset(&g_best, 0, sizeof g_best);
+  g_best.dealerShare = 0;
+  g_best.nonDealerShare = 0;
+  g_best.fu = 0;
+  g_best.han = 0;
+  g_best.yakumanFlag = 0;
   g_best.limit = -1;
+  g_best.doraAdded = 0;
+  g_best.yakuCount = 0;
+  g_shapeTested = 0;
 }
 
 void SetUpSeat(int seat, int tile) {
@@ -76,6 +112,7 @@ void SetUpSeat(int seat, int tile) {
   }
   eval::g_onePinFlag = onePins > 4;
   BuildSortedWorkCopy(seat, tile, eval::g_saved);
+  eval::g_nineGatesShape = eval::IsNineGatesShape(eval::g_saved);
 }
 
 // Scores pair candidate p; returns whether it made a complete reading.
@@ -95,7 +132,7 @@ bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
     if (g_probeMode == 1) g_probeMode = 2;
     eval::TestFourSetYaku(seat);
     g_fu = eval::RoundFuUp(g_fu);
-  } else if (eval::FormSevenPairs(eval::g_saved)) {
+  } else if (SevenPairsOfSavedCopy()) {
     complete = true;
     sevenPairs = true;
     g_fu = 25;
@@ -104,7 +141,8 @@ bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
   }
   // A complete four-set reading has used up the work copy; otherwise the
   // whole sorted hand is tested.
-  if (four != 1 && eval::IsThirteenOrphans(eval::g_saved)) {
+  if (four != 1) TestWholeHandShapes();
+  if (four != 1 && g_thirteenOrphans) {
     complete = true;
     g_fu = 0;
     eval::TestThirteenOrphansYaku();
@@ -127,18 +165,21 @@ void KeepIfBest(const eval::ReadingValue& v) {
   g_best.yakumanFlag = g_yakumanFlag;
   g_best.limit = v.limit;
   g_best.doraAdded = v.doraAdded;
-  for (int id = 0; id < YakuId::Count; ++id) g_best.yaku[id] = g_yakuFlags[id];
+  g_best.yakuCount = 0;
+  for (int i = 0; i < eval::g_setFlagCount; ++i) {
+    const int id = eval::g_setFlags[i];
+    if (g_yakuFlags[id] && id != YakuId::Paarenchan) g_best.yaku[g_best.yakuCount++] = id;
+  }
 }
 
+// Every reading has cleared its own flags, so only the best one's are set.
 void RestoreBest() {
   g_dealerShare = g_best.dealerShare;
   g_nonDealerShare = g_best.nonDealerShare;
   g_fu = g_best.fu;
   g_han = g_best.han;
   g_yakumanFlag = g_best.yakumanFlag;
-  for (int id = 0; id < YakuId::Count; ++id) {
-    if (KeptInBest(id)) g_yakuFlags[id] = g_best.yaku[id];
-  }
+  for (int i = 0; i < g_best.yakuCount; ++i) g_yakuFlags[g_best.yaku[i]] = 1;
   if (g_best.limit >= 0) g_limitFlags[g_best.limit] = 1;
 }
 
@@ -153,10 +194,20 @@ int EvaluateHand(int seat, int tile) {
     g_han = 0;
     for (int i = 0; i < 4; ++i) g_evalSets[i] = 0;
     g_evalPair = 0;
+    // A triplet yields the same pair twice and its second reading is the
+    // first one again, which can never beat it (a full tie keeps the
+    // earlier): it is only noted as the candidate tried.
+    if (p > 0 && eval::g_saved[p] != 0 && eval::g_saved[p - 1] == eval::g_saved[p] &&
+        eval::g_saved[p + 1] == eval::g_saved[p]) {
+      g_evalPair = eval::g_saved[p];
+      continue;
+    }
     eval::ReadingValue value{};
-    if (ScoreCandidate(seat, p, &value)) KeepIfBest(value);
+    if (ScoreCandidate(seat, p, &value)) {
+      KeepIfBest(value);
+      ClearReadingFlags();
+    }
     for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
-    ClearReadingFlags();
   }
 
   RestoreBest();

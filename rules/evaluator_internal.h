@@ -12,8 +12,11 @@ extern int g_roundWindTile;   // from the hand number; 0 outside 1-16
 extern int g_onePinFlag;      // five or more 1-circles in the real hand slots
 extern int g_saved[14];       // the sorted work copy, kept for the whole call
 extern int g_work[14];        // the work copy of the reading under test
+extern int g_nineGatesShape;  // the saved copy is one suit 1112345678999 + one
 
 // Per-reading state.
+extern int g_setFlags[46];    // the yaku ids the reading has set, in order
+extern int g_setFlagCount;
 extern int g_waitClass;       // 0-4, set by the fu count
 extern int g_closed;          // all four sets concealed (seven pairs: 1)
 
@@ -47,6 +50,7 @@ void TestFourSetYaku(int seat);               // may change g_fu (pinfu, re-read
 void TestSevenPairsYaku(int seat);
 void TestThirteenOrphansYaku();               // kokushi, then tenhou and chiihou again
 void ApplyChanceYakuSwitch();
+int IsNineGatesShape(const int copy[14]);
 
 // limits.cpp: han, value and limit of one reading; the false-win decision.
 struct ReadingValue {

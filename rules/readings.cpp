@@ -28,20 +28,17 @@ void PackWork(int work[14]) {
 }  // namespace
 
 void SortTiles14(int tiles[14]) {
-  for (int i = 0; i < 14; ++i) {
-    if (tiles[i] == 0) tiles[i] = kEmptySortKey;
-  }
-  for (int i = 0; i < 13; ++i) {
-    for (int j = i + 1; j < 14; ++j) {
-      if (tiles[i] > tiles[j]) {
-        const int t = tiles[i];
-        tiles[i] = tiles[j];
-        tiles[j] = t;
-      }
+  // Empty slots sort as 10000, after every tile. Any sort of plain ints gives
+  // the same order, so an insertion sort stands in for the exchange sort.
+  for (int i = 1; i < 14; ++i) {
+    const int t = tiles[i];
+    const int key = t == 0 ? kEmptySortKey : t;
+    int j = i - 1;
+    while (j >= 0 && (tiles[j] == 0 ? kEmptySortKey : tiles[j]) > key) {
+      tiles[j + 1] = tiles[j];
+      --j;
     }
-  }
-  for (int i = 0; i < 14; ++i) {
-    if (tiles[i] == kEmptySortKey) tiles[i] = 0;
+    tiles[j + 1] = t;
   }
 }
 
@@ -117,20 +114,19 @@ int FormSevenPairs(const int saved[14]) {
 }
 
 int IsThirteenOrphans(const int copy[14]) {
-  static constexpr int kOrphans[13] = {11, 19, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
-  int count = 0;
-  for (int kind : kOrphans) {
-    for (int i = 0; i < 14; ++i) {
-      if (copy[i] == kind) {
-        ++count;
-        break;
-      }
-    }
+  // The count reaches 14 only when every slot ends in 1 or 9 (one point) and
+  // all 13 kinds are present (one point each), so a slot that fails the
+  // first condition settles it at once.
+  for (int i = 0; i < 14; ++i) {
+    if (copy[i] == 0 || !EndsInOneOrNine(copy[i])) return 0;
   }
-  int i = 0;
-  while (i < 14 && copy[i] != 0 && EndsInOneOrNine(copy[i])) ++i;
-  if (i == 14) ++count;
-  return count == 14;
+  static constexpr int kOrphans[13] = {11, 19, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
+  for (int kind : kOrphans) {
+    bool present = false;
+    for (int i = 0; i < 14 && !present; ++i) present = copy[i] == kind;
+    if (!present) return 0;
+  }
+  return 1;
 }
 
 }  // namespace eval

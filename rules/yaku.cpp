@@ -10,6 +10,14 @@ namespace {
 
 int* const y = g_yakuFlags;
 
+// Sets a flag and notes it, so that the reading's flags can be cleared (and
+// kept as the best) without walking all 46.
+void SetFlag(int id) {
+  if (y[id]) return;
+  y[id] = 1;
+  g_setFlags[g_setFlagCount++] = id;
+}
+
 bool NoCallOnTable() {
   for (int s = 0; s < 4; ++s) {
     if (g_melds[s][0] != 0) return false;
@@ -18,7 +26,7 @@ bool NoCallOnTable() {
 }
 
 void SetYakuman(int id) {
-  y[id] = 1;
+  SetFlag(id);
   g_yakumanFlag = 1;
 }
 
@@ -27,52 +35,52 @@ bool IsRun(int i) { return g_evalSets[i] < 200; }
 bool IsTriplet(int i) { return g_evalSets[i] >= 200; }
 bool IsKan(int i) { return g_evalSets[i] >= 400; }
 
-bool HasRunAt(int low) {
+// Sets of the reading as bit masks over tile codes (bit t - 11, codes 11-71),
+// built once per reading so that the many "is there a set of t" questions
+// of the four-set tests are single bit tests.
+using TileMask = unsigned long long;
+TileMask g_runMask;      // lowest tiles of the runs
+TileMask g_tripletMask;  // tiles of the triplets and kans
+TileMask g_setMask;      // tiles of every set
+
+TileMask Bit(int tile) { return tile >= 11 && tile <= 71 ? 1ull << (tile - 11) : 0; }
+
+void BuildSetMasks() {
+  g_runMask = g_tripletMask = 0;
   for (int i = 0; i < 4; ++i) {
-    if (IsRun(i) && SetTile(i) == low) return true;
+    if (IsRun(i)) g_runMask |= Bit(SetTile(i));
+    else g_tripletMask |= Bit(SetTile(i));
   }
-  return false;
+  g_setMask = g_runMask | g_tripletMask;
 }
 
-bool HasTripletOf(int tile) {
-  for (int i = 0; i < 4; ++i) {
-    if (IsTriplet(i) && SetTile(i) == tile) return true;
-  }
-  return false;
-}
+bool HasRunAt(int low) { return (g_runMask & Bit(low)) != 0; }
+bool HasSetOf(int tile) { return (g_setMask & Bit(tile)) != 0; }
 
-bool HasSetOf(int tile) {
-  for (int i = 0; i < 4; ++i) {
-    if (SetTile(i) == tile) return true;
-  }
-  return false;
-}
+// Honitsu: one suit (honours allowed) holds every tile, which an all-honour
+// hand also meets. Chinitsu: one suit and no honour.
+struct SuitUse {
+  int suits;    // bit s for each number suit s (1-3) present
+  bool honour;  // an honour tile is present
+};
 
-// One suit s (1-3) holds the pair and every set, honours allowed; 0 when none.
-// An all-honour hand holds for suit 1.
-int HonitsuSuit(const int* tiles, int n) {
-  for (int s = 1; s <= 3; ++s) {
-    bool all = true;
-    for (int i = 0; i < n; ++i) {
-      if (tiles[i] / 10 != s && tiles[i] < 40) all = false;
-    }
-    if (all) return s;
-  }
-  return 0;
-}
-
-bool AllOneSuitNoHonour(const int* tiles, int n) {
+SuitUse SuitsOf(const int* tiles, int n) {
+  SuitUse u{0, false};
   for (int i = 0; i < n; ++i) {
-    if (tiles[i] > 40 || tiles[i] / 10 != tiles[0] / 10) return false;
+    if (tiles[i] < 40) u.suits |= 1 << (tiles[i] / 10);
+    else u.honour = true;
   }
-  return true;
+  return u;
 }
+
+bool IsHonitsu(SuitUse u) { return (u.suits & (u.suits - 1)) == 0; }
+bool IsChinitsu(SuitUse u) { return !u.honour && u.suits != 0 && (u.suits & (u.suits - 1)) == 0; }
 
 void TestSituationYaku(int seat) {
-  if (g_riichi[seat] == 1) y[YakuId::Riichi] = 1;
-  if (g_ippatsu[seat] == 1) y[YakuId::Ippatsu] = 1;
+  if (g_riichi[seat] == 1) SetFlag(YakuId::Riichi);
+  if (g_ippatsu[seat] == 1) SetFlag(YakuId::Ippatsu);
   if (g_doubleRiichi[seat] == 1) {
-    y[YakuId::DoubleRiichi] = 1;
+    SetFlag(YakuId::DoubleRiichi);
     y[YakuId::Riichi] = 0;
   }
 }
@@ -85,9 +93,9 @@ void TestTenhouChiihou() {
 }
 
 void TestEndOfReadingYaku(int seat) {
-  if (g_wallRemaining <= 0 && g_rinshanFlag == 0) y[YakuId::Haitei] = 1;
-  if (g_rinshanFlag == 1) y[YakuId::Rinshan] = 1;
-  if (g_kanRobWindow == 1) y[YakuId::Chankan] = 1;
+  if (g_wallRemaining <= 0 && g_rinshanFlag == 0) SetFlag(YakuId::Haitei);
+  if (g_rinshanFlag == 1) SetFlag(YakuId::Rinshan);
+  if (g_kanRobWindow == 1) SetFlag(YakuId::Chankan);
   if (g_dealerStreak > 7 && g_seatWind[seat] == 0) SetYakuman(YakuId::Paarenchan);
 }
 
@@ -119,9 +127,9 @@ void ApplyRereading() {
   const bool a = RereadingHolds(0, 3);
   const bool b = RereadingHolds(1, 0);
   if (!a && !b) return;
-  y[YakuId::Junchan] = 1;
-  y[YakuId::Pinfu] = 1;
-  y[YakuId::Iipeikou] = 1;
+  SetFlag(YakuId::Junchan);
+  SetFlag(YakuId::Pinfu);
+  SetFlag(YakuId::Iipeikou);
   y[YakuId::Sanankou] = 0;
   y[YakuId::Sanrenkou] = 0;
   g_fu = y[YakuId::MenzenTsumo] ? 20 : 30;
@@ -147,8 +155,9 @@ void TestFourSetYaku(int seat) {
   int tiles[5];
   for (int i = 0; i < 4; ++i) tiles[i] = SetTile(i);
   tiles[4] = pair;
+  BuildSetMasks();
 
-  if (g_tsumoFlag == 1 && closed) y[YakuId::MenzenTsumo] = 1;
+  if (g_tsumoFlag == 1 && closed) SetFlag(YakuId::MenzenTsumo);
   TestSituationYaku(seat);
 
   bool tanyao = pair % 10 >= 2 && pair % 10 <= 8;
@@ -156,21 +165,21 @@ void TestFourSetYaku(int seat) {
     const int r = SetTile(i) % 10;
     if (r < 2 || r > 8 || (IsRun(i) && r > 6)) tanyao = false;
   }
-  if (tanyao) y[YakuId::Tanyao] = 1;
+  if (tanyao) SetFlag(YakuId::Tanyao);
 
   if (closed && g_onePinFlag == 0) {
     for (int i = 0; i < 3; ++i) {
       for (int j = i + 1; j < 4; ++j) {
-        if (g_evalSets[i] == g_evalSets[j]) y[YakuId::Iipeikou] = 1;
+        if (g_evalSets[i] == g_evalSets[j]) SetFlag(YakuId::Iipeikou);
       }
     }
   }
 
-  if (HasSetOf(41)) y[YakuId::Haku] = 1;
-  if (HasSetOf(49)) y[YakuId::Hatsu] = 1;
-  if (HasSetOf(51)) y[YakuId::Chun] = 1;
-  if (HasSetOf(g_seatWindTile)) y[YakuId::SeatWind] = 1;
-  if (HasSetOf(g_roundWindTile)) y[YakuId::RoundWind] = 1;
+  if (HasSetOf(41)) SetFlag(YakuId::Haku);
+  if (HasSetOf(49)) SetFlag(YakuId::Hatsu);
+  if (HasSetOf(51)) SetFlag(YakuId::Chun);
+  if (HasSetOf(g_seatWindTile)) SetFlag(YakuId::SeatWind);
+  if (HasSetOf(g_roundWindTile)) SetFlag(YakuId::RoundWind);
 
   bool allConcealedRuns = true;
   for (int i = 0; i < 4; ++i) {
@@ -179,18 +188,18 @@ void TestFourSetYaku(int seat) {
   if (allConcealedRuns &&
       (g_waitClass == kWaitTwoSided || g_waitClass == kWaitClosedThenTwoSided) &&
       !IsDragon(pair) && pair != g_seatWindTile && pair != g_roundWindTile) {
-    y[YakuId::Pinfu] = 1;
+    SetFlag(YakuId::Pinfu);
     g_fu = y[YakuId::MenzenTsumo] ? 20 : 30;
   }
 
   const bool toitoi = IsTriplet(0) && IsTriplet(1) && IsTriplet(2) && IsTriplet(3);
-  if (toitoi) y[YakuId::Toitoi] = 1;
+  if (toitoi) SetFlag(YakuId::Toitoi);
 
   for (int r = 1; r <= 7; ++r) {
-    if (HasRunAt(10 + r) && HasRunAt(20 + r) && HasRunAt(30 + r)) y[YakuId::SanshokuDoujun] = 1;
+    if (HasRunAt(10 + r) && HasRunAt(20 + r) && HasRunAt(30 + r)) SetFlag(YakuId::SanshokuDoujun);
   }
   for (int s = 1; s <= 3; ++s) {
-    if (HasRunAt(10 * s + 1) && HasRunAt(10 * s + 4) && HasRunAt(10 * s + 7)) y[YakuId::Ittsu] = 1;
+    if (HasRunAt(10 * s + 1) && HasRunAt(10 * s + 4) && HasRunAt(10 * s + 7)) SetFlag(YakuId::Ittsu);
   }
   if (g_onePinFlag == 0) {
     for (int r = 1; r <= 9; ++r) {
@@ -198,7 +207,7 @@ void TestFourSetYaku(int seat) {
       for (int i = 0; i < 4; ++i) {
         if (IsTriplet(i) && SetTile(i) < 40 && SetTile(i) % 10 == r) ++same;
       }
-      if (same >= 3) y[YakuId::SanshokuDoukou] = 1;
+      if (same >= 3) SetFlag(YakuId::SanshokuDoukou);
     }
   }
 
@@ -210,17 +219,17 @@ void TestFourSetYaku(int seat) {
     if (t > 40) junchan = false;
   }
   junchan = junchan && chanta;
-  if (chanta) y[YakuId::Chanta] = 1;
+  if (chanta) SetFlag(YakuId::Chanta);
   if (junchan) {
-    y[YakuId::Junchan] = 1;
+    SetFlag(YakuId::Junchan);
     y[YakuId::Chanta] = 0;
   }
 
   const int dragons = y[YakuId::Haku] + y[YakuId::Hatsu] + y[YakuId::Chun];
-  if (dragons == 2 && IsDragon(pair) && !HasSetOf(pair)) y[YakuId::Shousangen] = 1;
+  if (dragons == 2 && IsDragon(pair) && !HasSetOf(pair)) SetFlag(YakuId::Shousangen);
 
   if (y[YakuId::Chanta] && toitoi) {
-    y[YakuId::Honroutou] = 1;
+    SetFlag(YakuId::Honroutou);
     y[YakuId::Chanta] = 0;
   }
 
@@ -230,28 +239,28 @@ void TestFourSetYaku(int seat) {
     if (kind == 3 || kind == 5) ++concealedTriplets;
   }
   if (g_waitClass == kWaitRonTriplet) --concealedTriplets;
-  if (concealedTriplets == 3) y[YakuId::Sanankou] = 1;
+  if (concealedTriplets == 3) SetFlag(YakuId::Sanankou);
 
-  if (g_ruleRenkou == 1) {
-    for (int i = 0; i < 4; ++i) {
-      const int t = SetTile(i);
-      if (IsTriplet(i) && HasTripletOf(t + 1) && HasTripletOf(t + 2)) y[YakuId::Sanrenkou] = 1;
-    }
+  // Three triplets of consecutive codes (codes 10, 20, 30, 40 and the gaps
+  // between honours never hold a tile, so the chain stays in one suit).
+  if (g_ruleRenkou == 1 && (g_tripletMask & (g_tripletMask >> 1) & (g_tripletMask >> 2)) != 0) {
+    SetFlag(YakuId::Sanrenkou);
   }
 
   ApplyRereading();
 
   const int kans = IsKan(0) + IsKan(1) + IsKan(2) + IsKan(3);
-  if (kans == 3) y[YakuId::Sankantsu] = 1;
+  if (kans == 3) SetFlag(YakuId::Sankantsu);
 
-  if (HonitsuSuit(tiles, 5) != 0) y[YakuId::Honitsu] = 1;
-  if (AllOneSuitNoHonour(tiles, 5)) {
-    y[YakuId::Chinitsu] = 1;
+  const SuitUse suits = SuitsOf(tiles, 5);
+  if (IsHonitsu(suits)) SetFlag(YakuId::Honitsu);
+  if (IsChinitsu(suits)) {
+    SetFlag(YakuId::Chinitsu);
     y[YakuId::Honitsu] = 0;
   }
 
   if (allConcealedRuns && g_evalSets[0] == g_evalSets[1] && g_evalSets[2] == g_evalSets[3]) {
-    y[YakuId::Ryanpeikou] = 1;
+    SetFlag(YakuId::Ryanpeikou);
     y[YakuId::Iipeikou] = 0;
   }
 
@@ -291,34 +300,32 @@ void TestFourSetYaku(int seat) {
   }
   TestTenhouChiihou();
 
-  if (TestRenhou(seat)) y[YakuId::Renhou] = 1;
+  if (TestRenhou(seat)) SetFlag(YakuId::Renhou);
   TestEndOfReadingYaku(seat);
 
-  // Nine gates on the saved 14-tile copy: a complete reading has already
-  // emptied the work copy.
-  const int* all = g_saved;
-  const int suit = all[0] / 10;
-  bool gates = all[0] >= 11 && all[0] <= 39;
+  // Nine gates looks at the saved 14-tile copy (a complete reading has
+  // already emptied the work copy); the shape is worked out once per call.
+  if (g_nineGatesShape) SetYakuman(YakuId::Chuuren);
+}
+
+int IsNineGatesShape(const int copy[14]) {
+  const int suit = copy[0] / 10;
   int rankCount[10] = {};
-  for (int i = 0; i < 14 && gates; ++i) {
-    const int t = all[i];
-    if (t < 11 || t > 39 || t / 10 != suit || t % 10 == 0) {
-      gates = false;
-    } else {
-      ++rankCount[t % 10];
-    }
+  for (int i = 0; i < 14; ++i) {
+    const int t = copy[i];
+    if (t < 11 || t > 39 || t / 10 != suit || t % 10 == 0) return 0;
+    ++rankCount[t % 10];
   }
-  if (gates && rankCount[1] >= 3 && rankCount[9] >= 3) {
-    for (int r = 2; r <= 8; ++r) {
-      if (rankCount[r] < 1) gates = false;
-    }
-    if (gates) SetYakuman(YakuId::Chuuren);
+  if (rankCount[1] < 3 || rankCount[9] < 3) return 0;
+  for (int r = 2; r <= 8; ++r) {
+    if (rankCount[r] < 1) return 0;
   }
+  return 1;
 }
 
 void TestSevenPairsYaku(int seat) {
   const int* pairs = g_evalSets;
-  y[YakuId::Chiitoitsu] = 1;
+  SetFlag(YakuId::Chiitoitsu);
   TestSituationYaku(seat);
 
   bool tanyao = true;
@@ -330,18 +337,19 @@ void TestSevenPairsYaku(int seat) {
     if (r != 1 && r != 9) terminals = false;
     if (pairs[i] < 40) honours = false;
   }
-  if (tanyao) y[YakuId::Tanyao] = 1;
-  if (g_tsumoFlag == 1) y[YakuId::MenzenTsumo] = 1;
-  if (terminals) y[YakuId::Honroutou] = 1;
-  if (HonitsuSuit(pairs, 7) != 0) y[YakuId::Honitsu] = 1;
-  if (AllOneSuitNoHonour(pairs, 7)) {
-    y[YakuId::Chinitsu] = 1;
+  if (tanyao) SetFlag(YakuId::Tanyao);
+  if (g_tsumoFlag == 1) SetFlag(YakuId::MenzenTsumo);
+  if (terminals) SetFlag(YakuId::Honroutou);
+  const SuitUse suits = SuitsOf(pairs, 7);
+  if (IsHonitsu(suits)) SetFlag(YakuId::Honitsu);
+  if (IsChinitsu(suits)) {
+    SetFlag(YakuId::Chinitsu);
     y[YakuId::Honitsu] = 0;
   }
   if (honours) SetYakuman(YakuId::Tsuuiisou);
   TestEndOfReadingYaku(seat);
   TestTenhouChiihou();
-  if (TestRenhou(seat)) y[YakuId::Renhou] = 1;
+  if (TestRenhou(seat)) SetFlag(YakuId::Renhou);
 }
 
 void TestThirteenOrphansYaku() {
