@@ -119,43 +119,43 @@ int CharacterIndexOfSeat(int seat) {
   return k >= 1 && k <= 16 ? k : 0;
 }
 
-// Which file a character keeps an asset in: the built-in ending and the
-// user-folder name, each with %d for a number where there is one.
-enum class Asset { CutIn, Face, Riichi, Kan, Pon, Chi, Ron, Tsumo, Cancel, Ability, NamePlate };
-
-// Loads asset `what` (number n for cut-ins and faces, 1-based) of character k.
-int LoadCharacterAsset(int k, Asset what, int n) {
-  char path[64];
-  const bool user = k >= 13;
-  const char* prefix = user ? "" : kRoster[k - 1].prefix;
-  const int folder = k - 12;
-  const char* builtIn = nullptr;
-  const char* custom = nullptr;
-  bool image = true;
-  switch (what) {
-    case Asset::CutIn: builtIn = "h%d.png"; custom = "skill%d.png"; break;
-    case Asset::Face: builtIn = "k%d.png"; custom = "kao%d.png"; break;
-    case Asset::Riichi: builtIn = custom = "reach.wav"; image = false; break;
-    case Asset::Kan: builtIn = custom = "kan.wav"; image = false; break;
-    case Asset::Pon: builtIn = custom = "pon.wav"; image = false; break;
-    case Asset::Chi: builtIn = custom = "chi.wav"; image = false; break;
-    case Asset::Ron: builtIn = custom = "ron.wav"; image = false; break;
-    case Asset::Tsumo: builtIn = custom = "tumo.wav"; image = false; break;
-    case Asset::Cancel: builtIn = custom = "nasi.wav"; image = false; break;
-    case Asset::Ability: builtIn = "his.wav"; custom = "skill.wav"; image = false; break;
-    case Asset::NamePlate: custom = "name.png"; break;
-  }
-  char name[32];
-  if (what == Asset::NamePlate && !user) {
-    std::snprintf(path, sizeof path, "image\\name%d.png", k);
-  } else if (user) {
-    std::snprintf(name, sizeof name, custom, n);
-    std::snprintf(path, sizeof path, "chara%d\\%s", folder, name);
+// The file of one asset of character k: "image\" + prefix + `ending` for the
+// built-in characters 1-12, "charaN\" + `userName` for the user characters 13-16.
+void CharacterPath(char (&path)[64], int k, const char* ending, const char* userName) {
+  if (k >= 13) {
+    std::snprintf(path, sizeof path, "chara%d\\%s", k - 12, userName);
   } else {
-    std::snprintf(name, sizeof name, builtIn, n);
-    std::snprintf(path, sizeof path, "image\\%s%s", prefix, name);
+    std::snprintf(path, sizeof path, "image\\%s%s", kRoster[k - 1].prefix, ending);
   }
-  return image ? LoadImageFile(path, 0) : LoadSoundFile(path, 3, -1);
+}
+
+int LoadCharacterImage(int k, const char* ending, const char* userName) {
+  char path[64];
+  CharacterPath(path, k, ending, userName);
+  return LoadImageFile(path, 0);
+}
+
+int LoadCharacterSound(int k, const char* ending, const char* userName) {
+  char path[64];
+  CharacterPath(path, k, ending, userName);
+  return LoadSoundFile(path, 3, -1);
+}
+
+// Picture n (1-based) of a numbered set: cut-ins "h1.png" / "skill1.png",
+// faces "k1.png" / "kao1.png".
+int LoadNumberedImage(int k, const char* ending, const char* userName, int n) {
+  char builtIn[16];
+  char user[16];
+  std::snprintf(builtIn, sizeof builtIn, "%s%d.png", ending, n);
+  std::snprintf(user, sizeof user, "%s%d.png", userName, n);
+  return LoadCharacterImage(k, builtIn, user);
+}
+
+int LoadNamePlate(int k) {
+  if (k >= 13) return LoadCharacterImage(k, "", "name.png");
+  char path[64];
+  std::snprintf(path, sizeof path, "image\\name%d.png", k);  // by number, not by prefix
+  return LoadImageFile(path, 0);
 }
 
 void FreeMatchAssets() {
@@ -258,32 +258,32 @@ void LoadMatchAssets() {
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0 || k == 2) continue;  // character 2 has no cut-in pictures
-    for (int i = 0; i < 6; ++i) g_skillImage[s][i] = LoadCharacterAsset(k, Asset::CutIn, i + 1);
+    for (int i = 0; i < 6; ++i) g_skillImage[s][i] = LoadNumberedImage(k, "h", "skill", i + 1);
   }
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0) continue;
-    for (int i = 0; i < 3; ++i) g_seatFace[s][i] = LoadCharacterAsset(k, Asset::Face, i + 1);
+    for (int i = 0; i < 3; ++i) g_seatFace[s][i] = LoadNumberedImage(k, "k", "kao", i + 1);
   }
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0) continue;
-    g_voiceRiichi[s] = LoadCharacterAsset(k, Asset::Riichi, 0);
-    g_voiceKan[s] = LoadCharacterAsset(k, Asset::Kan, 0);
-    g_voicePon[s] = LoadCharacterAsset(k, Asset::Pon, 0);
-    g_voiceChi[s] = LoadCharacterAsset(k, Asset::Chi, 0);
+    g_voiceRiichi[s] = LoadCharacterSound(k, "reach.wav", "reach.wav");
+    g_voiceKan[s] = LoadCharacterSound(k, "kan.wav", "kan.wav");
+    g_voicePon[s] = LoadCharacterSound(k, "pon.wav", "pon.wav");
+    g_voiceChi[s] = LoadCharacterSound(k, "chi.wav", "chi.wav");
   }
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0) continue;
-    g_voiceRon[s] = LoadCharacterAsset(k, Asset::Ron, 0);
-    g_voiceTsumo[s] = LoadCharacterAsset(k, Asset::Tsumo, 0);
-    if (s == Seat::Player) g_voiceCancel = LoadCharacterAsset(k, Asset::Cancel, 0);
+    g_voiceRon[s] = LoadCharacterSound(k, "ron.wav", "ron.wav");
+    g_voiceTsumo[s] = LoadCharacterSound(k, "tumo.wav", "tumo.wav");
+    if (s == Seat::Player) g_voiceCancel = LoadCharacterSound(k, "nasi.wav", "nasi.wav");
   }
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0) continue;
-    g_voiceAbility[s] = LoadCharacterAsset(k, Asset::Ability, 0);
+    g_voiceAbility[s] = LoadCharacterSound(k, "his.wav", "skill.wav");
   }
 
   SetSoundVolume(g_seVolume, g_voiceCancel);
@@ -300,7 +300,7 @@ void LoadMatchAssets() {
   for (int s = 0; s < kSeatCount; ++s) {
     const int k = CharacterIndexOfSeat(s);
     if (k == 0) continue;
-    g_seatNameImage[s] = LoadCharacterAsset(k, Asset::NamePlate, 0);
+    g_seatNameImage[s] = LoadNamePlate(k);
   }
 
   for (int s = 0; s < kSeatCount; ++s) {
