@@ -3,6 +3,7 @@
 #include "probe_board.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <sstream>
@@ -139,7 +140,12 @@ void WriteProbe(const probe::ProbeImage& p) {
   for (int v = 0; v < p.height; ++v) {
     for (int u = 0; u < p.width; ++u) rgb[static_cast<std::size_t>(v) * p.width + u] = probe::Encode(p, u, v);
   }
-  if (!WritePng(Path(p.file), p.width, p.height, rgb)) ADD_FAILURE() << "cannot write " << p.file;
+  // Test processes run side by side and share the folder: each writes its own
+  // temporary file and renames it into place, so no reader sees half a picture.
+  const std::string path = Path(p.file);
+  const std::string temp = path + ".tmp" + std::to_string(::getpid());
+  if (!WritePng(temp, p.width, p.height, rgb) || std::rename(temp.c_str(), path.c_str()) != 0)
+    ADD_FAILURE() << "cannot write " << p.file;
 }
 
 std::string Describe(std::uint32_t px) {
