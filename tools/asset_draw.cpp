@@ -47,6 +47,7 @@ std::string FindFontFile() {
       }
       FcPatternDestroy(pattern);
     }
+    FcFini();
   }
   return found;
 }
@@ -79,6 +80,13 @@ bool InitFont() {
 }
 
 const std::string& FontPath() { return g_fontPath; }
+
+void ShutdownFont() {
+  if (g_face != nullptr) FT_Done_Face(g_face);
+  if (g_ft != nullptr) FT_Done_FreeType(g_ft);
+  g_face = nullptr;
+  g_ft = nullptr;
+}
 
 Canvas::Canvas(int width, int height)
     : w_(width), h_(height), px_(static_cast<size_t>(width) * height, 0xffffff),

@@ -64,5 +64,6 @@ class Canvas {
 // Finds and opens the Japanese font once; false when none is usable.
 bool InitFont();
 const std::string& FontPath();
+void ShutdownFont();
 
 }  // namespace assets

@@ -878,6 +878,9 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // Creates the folder and any missing parents.
+  for (size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1))
+    mkdir(folder.substr(0, at).c_str(), 0755);
   if (!IsDir(folder) && mkdir(folder.c_str(), 0755) != 0) {
     std::fprintf(stderr, "raimei-make-assets: cannot create %s\n", folder.c_str());
     return 1;
@@ -910,6 +913,7 @@ int main(int argc, char** argv) {
     const size_t slash = folder.find_last_of('/');
     ExampleCharacter(slash == std::string::npos ? "." : folder.substr(0, slash));
   }
+  assets::ShutdownFont();
   std::printf("raimei-make-assets: %d files written into %s%s\n", g_written, folder.c_str(),
               g_probe ? " (probe pictures)" : "");
   return g_failed == 0 ? 0 : 1;

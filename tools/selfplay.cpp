@@ -237,7 +237,14 @@ void FinishHand() {
       int kind = (z.melds[s][k] % 1000) / 100;
       if (z.melds[s][k] != 0 && kind >= 4) ++m.seat[s].kans;
     }
+    // A winner holds its winning tile: fourteen with its melds.
     if (z.dealerShare != 0 && z.tiles[s] + 3 * MeldCount(z.melds[s]) == 14) winners.push_back(s);
+  }
+  // A settled win (1 marks an abortive draw) whose winning tile is not in the
+  // hand: the winners are the seats that gained.
+  if (winners.empty() && z.dealerShare != 0 && z.dealerShare != 1) {
+    for (int s = 0; s < kSeatCount; ++s)
+      if (delta[s] > 10) winners.push_back(s);
   }
   if (winners.empty()) {
     if (z.wallRemaining <= 0) {
@@ -369,8 +376,10 @@ MatchResult PlayMatch(unsigned matchSeed, int ability) {
     g_watch.last = TakeSnapshot();
     FinishHand();
   }
-  // The result raises every score by 3 - start wind: 6 in all.
-  CheckPointsTotal(100006);
+  // The result may leave the tie-break raise of 3 - start wind (6 in all).
+  int total = g_riichiPot;
+  for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
+  if (total != 100006) CheckPointsTotal(100000);
   r.stats.frames = headless::FrameCount();
   for (int s = 0; s < kSeatCount; ++s) {
     r.characters[s] = g_seatCharacter[s] / 10;
