@@ -390,11 +390,22 @@ void ResultPanels() {
     c.Gradient(0, 0, 240, 340, {20, 30, 80}, {10, 10, 40});
     c.Frame(0, 0, 240, 340, 3, {210, 180, 90});
   });
-  Picture("agarihaikei2.png", 160, 40, [](Canvas& c) {
-    c.Fill(0, 0, 160, 40, {180, 30, 30});
-    c.Frame(0, 0, 160, 40, 2, kYellow);
+  // The winner's highlight is drawn under the result panel at a place by the
+  // winner's seat, so it is a frame whose outer rim shows past the panel's
+  // edge on every side: bottom for the player, right, top and left for the
+  // other seats.
+  Picture("agarihaikei2.png", 160, 130, [](Canvas& c) {
     const Rgb edge{60, 0, 0};
-    c.Text(U"和了", 80, 20, 26, kYellow, &edge);
+    c.Fill(0, 0, 160, 20, {180, 30, 30});
+    c.Fill(0, 110, 160, 130, {180, 30, 30});
+    c.Fill(0, 20, 30, 110, {180, 30, 30});
+    c.Fill(130, 20, 160, 110, {180, 30, 30});
+    c.Frame(0, 0, 160, 130, 2, kYellow);
+    c.Frame(30, 20, 130, 110, 1, kYellow);
+    c.Text(U"和了", 80, 10, 16, kYellow, &edge);
+    c.Text(U"和了", 80, 120, 16, kYellow, &edge);
+    c.Text(U"和", 15, 65, 16, kYellow, &edge);
+    c.Text(U"和", 145, 65, 16, kYellow, &edge);
   });
   Picture("tenpai.png", 80, 30, [](Canvas& c) {
     const Rgb edge{0, 40, 0};
@@ -438,6 +449,31 @@ void DrawFace(Canvas& c, const Character& ch, int mood, double cx, double cy, do
   }
 }
 
+// A special-ability cut-in picture (1 to 6): the whole screen, clear except
+// for a band across the middle with the character's face and name. The cut-in
+// slides picture 1 in from the right edge, shows 2 to 4 as the band lights up
+// and then alternates 5 and 6 as a flash.
+void CutIn(const std::string& file, const Character& ch, int k) {
+  Picture(file, 800, 600, [&](Canvas& c) {
+    constexpr int kTop = 190, kBottom = 410;
+    const Rgb dark{ch.colour.r / 4, ch.colour.g / 4, ch.colour.b / 4};
+    const bool bright = k == 6;
+    c.Gradient(0, kTop, 800, kBottom, bright ? Rgb{255, 250, 210} : ch.colour, bright ? ch.colour : dark);
+    c.Fill(0, kTop - 6, 800, kTop, kYellow);
+    c.Fill(0, kBottom, 800, kBottom + 6, kYellow);
+    // Streaks: more of them the further the cut-in has run.
+    const int streaks = k <= 4 ? 2 * k : 8;
+    for (int i = 0; i < streaks; ++i) {
+      const double y = kTop + 14 + i * 25.0;
+      c.Line(360 + i * 37 % 90, y, 790, y - 10, 2 + (k >= 5 ? 1 : 0), {255, 255, 200});
+    }
+    DrawFace(c, ch, 0, 170, 290, 85);
+    const Rgb edge{0, 0, 0};
+    c.Text(ch.name, 560, 270, 56, k == 5 ? kYellow : kWhite, &edge);
+    if (k >= 2) c.Text(U"特殊能力発動", 560, 350, k >= 4 ? 40 : 24 + 5 * k, k == 6 ? kRed : kYellow, &edge);
+  });
+}
+
 void Characters() {
   for (const Character& ch : kRoster) {
     for (int k = 1; k <= 3; ++k) {
@@ -450,19 +486,7 @@ void Characters() {
       });
     }
     if (std::strcmp(ch.prefix, "belu") == 0) continue;  // no special ability
-    for (int k = 1; k <= 6; ++k) {
-      Picture(std::string(ch.prefix) + Name("h", k, ".png"), 400, 300,
-              [&](Canvas& c) {
-                c.Gradient(0, 0, 400, 300, ch.colour, {10, 10, 20});
-                for (int i = 0; i < 12; ++i)
-                  c.Line(0, 25.0 * i + k * 4, 400, 25.0 * i - 60 + k * 4, 2, {255, 255, 200});
-                DrawFace(c, ch, 0, 120, 140, 80);
-                const Rgb edge{0, 0, 0};
-                c.Text(ch.name, 300, 110, 40, kYellow, &edge);
-                const char32_t number[2] = {static_cast<char32_t>(U'０' + k), 0};
-                c.Text(Join(U"能力 ", number), 300, 180, 32, kWhite, &edge);
-              });
-    }
+    for (int k = 1; k <= 6; ++k) CutIn(std::string(ch.prefix) + Name("h", k, ".png"), ch, k);
   }
 }
 
@@ -781,8 +805,7 @@ void ExampleCharacter(const std::string& parent) {
       c.Gradient(0, 0, 64, 72, {230, 230, 240}, {160, 170, 190});
       DrawFace(c, ex, k - 1, 32, 30, 24);
     });
-  for (int k = 1; k <= 6; ++k)
-    Scene(Name("skill", k, ".png"), 400, 300, ex.colour, {0, 0, 0}, U"能力", 40);
+  for (int k = 1; k <= 6; ++k) CutIn(Name("skill", k, ".png"), ex, k);
   Picture("name.png", 200, 24, [&](Canvas& c) {
     const Rgb edge{0, 0, 0};
     c.Text(ex.name, 70, 12, 16, kWhite, &edge, true);
