@@ -1,4 +1,0 @@
-// Stand-in until the special abilities land: no ability acts.
-#include "match/abilities.h"
-
-void CheckOnePinHand(int /*seat*/) {}
