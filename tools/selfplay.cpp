@@ -2,14 +2,15 @@
 // back-end, the player's seat driven by scripted mouse input, and reports what
 // happened as JSON lines.
 //
-//   raimei-selfplay --matches N --seed S [--mode normal|ability|mixed]
+//   raimei-selfplay --matches N --seed S [--abilities]
 //
-// The player's seat holds the right button (every question passes), throws
-// its drawn tile, picks the first seating lot and clicks every other screen
-// away on the empty table, so the game's own code paths are the ones that run.
-// Frames are drawn (the board moves the pending points) but nothing waits on
-// a clock. One line per match, then a summary line; the exit status is 1 when
-// any invariant broke.
+// Normal mahjong by default; --abilities plays special-ability mahjong. The
+// player's seat holds the right button (every question passes), throws its
+// drawn tile, picks the first seating lot and clicks every other screen away
+// off the buttons, so the game's own code paths are the ones that run. Frames
+// are drawn (the board moves the pending points) but nothing waits on a clock.
+// One line per match, then a summary line; the same seed prints the same
+// lines. The exit status is 1 when any invariant broke.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,20 +32,21 @@ namespace {
 constexpr int kCharacters = 12;
 constexpr int kFrameCap = 300000;  // a match that needs more has hung
 constexpr int kMaxFailures = 8;
+constexpr int kPointsTotal = 100000;
+// The tie-break raise of 3 - start wind added at the end of a match (3+2+1+0).
+constexpr int kEndRaise = 6;
 
-// ---- What one frame shows of the hand --------------------------------------
+// ---- What one frame shows of the table ---------------------------------------
 
 struct Snapshot {
   bool valid = false;
   int total[kSeatCount] = {};  // points + pending
   int pot = 0;
-  int tiles[kSeatCount] = {};  // concealed tiles
   int melds[kSeatCount][kMeldSlots] = {};
   int callCount[kSeatCount] = {};
   int riichiDeclared[kSeatCount] = {};
   int riichi[kSeatCount] = {};
   int wallRemaining = 0;
-  int dealerShare = 0;
 };
 
 Snapshot TakeSnapshot() {
@@ -52,11 +54,8 @@ Snapshot TakeSnapshot() {
   s.valid = true;
   s.pot = g_riichiPot;
   s.wallRemaining = g_wallRemaining;
-  s.dealerShare = g_dealerShare;
   for (int p = 0; p < kSeatCount; ++p) {
     s.total[p] = g_points[p] + g_pendingPoints[p];
-    for (int i = 0; i < kHandSlots; ++i)
-      if (g_hand[p][i] != 0) ++s.tiles[p];
     for (int m = 0; m < kMeldSlots; ++m) s.melds[p][m] = g_melds[p][m];
     s.callCount[p] = g_callCount[p];
     s.riichiDeclared[p] = g_riichiDeclared[p];
@@ -65,33 +64,59 @@ Snapshot TakeSnapshot() {
   return s;
 }
 
-int MeldCount(const int* melds) {
+int TilesOnTable() {
   int n = 0;
-  for (int m = 0; m < kMeldSlots; ++m)
-    if (melds[m] != 0) ++n;
+  for (int s = 0; s < kSeatCount; ++s)
+    for (int i = 0; i < kHandSlots; ++i)
+      if (g_hand[s][i] != 0) ++n;
   return n;
 }
 
 // ---- Counters ----------------------------------------------------------------
 
 struct SeatStats {
-  int tsumo = 0, ron = 0, dealIns = 0, riichi = 0, calls = 0, kans = 0, chombo = 0;
+  long long tsumo = 0, ron = 0, dealIns = 0, riichi = 0, calls = 0, kans = 0, chombo = 0,
+            nagashi = 0;
   long long winPoints = 0;
+
+  void Add(const SeatStats& o) {
+    tsumo += o.tsumo;
+    ron += o.ron;
+    dealIns += o.dealIns;
+    riichi += o.riichi;
+    calls += o.calls;
+    kans += o.kans;
+    chombo += o.chombo;
+    nagashi += o.nagashi;
+    winPoints += o.winPoints;
+  }
 };
 
+// How the hands of a match ended: with a win, an exhaustive draw (nagashi
+// mangan included), a chombo alone, or an abortive draw.
 struct MatchStats {
-  int hands = 0, exhaustive = 0, abortive = 0;
+  long long hands = 0, wonHands = 0, exhaustive = 0, abortive = 0, chomboHands = 0;
   SeatStats seat[kSeatCount];
   std::vector<std::string> failures;
-  int frames = 0;
+  long long frames = 0;
+
+  void Add(const MatchStats& o) {
+    hands += o.hands;
+    wonHands += o.wonHands;
+    exhaustive += o.exhaustive;
+    abortive += o.abortive;
+    chomboHands += o.chomboHands;
+    frames += o.frames;
+    for (int s = 0; s < kSeatCount; ++s) seat[s].Add(o.seat[s]);
+  }
 };
 
 struct CharacterStats {
-  int seats = 0;  // computer seats played
-  int hands = 0;
+  long long seats = 0;  // computer seats played
+  long long hands = 0;
   SeatStats s;
   long long finalPoints = 0;
-  int firstPlaces = 0;
+  long long firstPlaces = 0;
 };
 
 // ---- The watcher: policy, invariants and hand bookkeeping --------------------
@@ -100,9 +125,12 @@ struct Watcher {
   MatchStats* stats = nullptr;
   bool inHand = false;
   int lastWall = -100;
+  int lastHandKey = -1;  // hand number and honba of the last frame
+  int lastRivers = 0;    // discards in all rivers at the last frame
   Snapshot last;   // the latest frame of the current hand
   Snapshot start;  // the hand's first frame
-  int characterOf[kSeatCount] = {};
+  // What the hand's settlements gave: a win, a chombo.
+  bool handWon = false, handChombo = false;
 };
 
 Watcher g_watch;
@@ -144,6 +172,10 @@ void CheckTable() {
       std::snprintf(buf, sizeof buf, "seat %d missed list full", s);
       Fail(buf);
     }
+    if (g_claimedFromRiver[s][kClaimedSlots - 1] != 0 && g_riverCount[s] < kClaimedSlots) {
+      std::snprintf(buf, sizeof buf, "seat %d claimed list past its river", s);
+      Fail(buf);
+    }
     bool gap = false;
     int melds = 0;
     for (int m = 0; m < kMeldSlots; ++m) {
@@ -174,8 +206,9 @@ void CheckTable() {
       Fail(buf);
     }
   }
-  // Every tile four times while no win is being settled (normal mahjong only:
-  // abilities make tiles).
+  // Every tile four times while no win is being settled (a won tile stands in
+  // the winner's hand and in the river at once). Normal mahjong only: the
+  // abilities make tiles.
   if (g_abilityMode == 0 && g_dealerShare == 0) {
     int count[100] = {};
     auto add = [&](int t, int n) {
@@ -209,74 +242,89 @@ void CheckTable() {
   }
 }
 
-void CheckPointsTotal(int expected) {
+int PointsTotal() {
   int total = g_riichiPot;
   for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
-  if (total != expected) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "points total %d, not %d", total, expected);
-    Fail(buf);
-  }
+  return total;
 }
 
-// Books the hand that `last` shows at its end, against its start.
+void CheckPointsTotal(bool endRaiseAllowed) {
+  int total = PointsTotal();
+  if (total == kPointsTotal || (endRaiseAllowed && total == kPointsTotal + kEndRaise)) return;
+  char buf[80];
+  std::snprintf(buf, sizeof buf, "points total %d, not %d", total, kPointsTotal);
+  Fail(buf);
+}
+
+// A settlement shows as a change of points + pending between two frames (the
+// board only moves pending points into the scores, and a commit does the
+// same at once). A riichi deposit moves 1000 into the pot and is taken out
+// here; the end-of-match raise of a few points is not a settlement.
+void BookSettlement(const Snapshot& before, const Snapshot& now) {
+  int change[kSeatCount];
+  bool any = false;
+  for (int s = 0; s < kSeatCount; ++s) {
+    change[s] = now.total[s] - before.total[s];
+    if (now.riichi[s] == 1 && before.riichi[s] == 0) change[s] += 1000;
+    if (change[s] > 3 || change[s] < -3) any = true;
+  }
+  if (!any) return;
+  MatchStats& m = *g_watch.stats;
+  std::vector<int> gainers, payers;
+  for (int s = 0; s < kSeatCount; ++s) {
+    if (change[s] > 0) gainers.push_back(s);
+    if (change[s] < 0) payers.push_back(s);
+  }
+  // A chombo: the offender pays a reversed mangan (8000, a dealer 12000) to
+  // the three others. The draw's illegal-riichi charge looks the same.
+  const bool reversed = payers.size() == 1 && gainers.size() == 3 && change[payers[0]] <= -8000;
+  if (g_chomboFlag == 1 || g_dealerShare < 0 || (g_dealerShare <= 1 && reversed)) {
+    if (payers.size() == 1) ++m.seat[payers[0]].chombo;
+    g_watch.handChombo = true;
+    return;
+  }
+  if (g_dealerShare <= 1) return;  // the noten payments of a drawn hand
+  if (g_yakuFlags[YakuId::NagashiMangan] == 1) {
+    for (int w : gainers) ++m.seat[w].nagashi;
+    return;
+  }
+  g_watch.handWon = true;
+  if (gainers.size() == 1 && payers.size() == 3) {
+    ++m.seat[gainers[0]].tsumo;
+    m.seat[gainers[0]].winPoints += change[gainers[0]];
+    return;
+  }
+  // A ron (a responsibility payment may add a second payer).
+  for (int w : gainers) {
+    ++m.seat[w].ron;
+    m.seat[w].winPoints += change[w];
+  }
+  if (payers.size() == 1) ++m.seat[payers[0]].dealIns;
+}
+
+// Books the hand that `last` shows at its end.
 void FinishHand() {
   if (!g_watch.inHand || !g_watch.last.valid) return;
   MatchStats& m = *g_watch.stats;
-  const Snapshot& a = g_watch.start;
   const Snapshot& z = g_watch.last;
   ++m.hands;
-  int delta[kSeatCount];
-  std::vector<int> winners;
   for (int s = 0; s < kSeatCount; ++s) {
-    // The deposit of a riichi in force is not a payment.
-    delta[s] = z.total[s] - a.total[s] + 1000 * z.riichi[s];
-    if (z.riichiDeclared[s]) ++m.seat[s].riichi;
+    if (z.riichiDeclared[s] == 1 || z.riichi[s] == 1) ++m.seat[s].riichi;
     m.seat[s].calls += z.callCount[s];
     for (int k = 0; k < kMeldSlots; ++k) {
-      int kind = (z.melds[s][k] % 1000) / 100;
-      if (z.melds[s][k] != 0 && kind >= 4) ++m.seat[s].kans;
-    }
-    // A winner holds its winning tile: fourteen with its melds.
-    if (z.dealerShare != 0 && z.tiles[s] + 3 * MeldCount(z.melds[s]) == 14) winners.push_back(s);
-  }
-  // A settled win (1 marks an abortive draw) whose winning tile is not in the
-  // hand: the winners are the seats that gained.
-  if (winners.empty() && z.dealerShare != 0 && z.dealerShare != 1) {
-    for (int s = 0; s < kSeatCount; ++s)
-      if (delta[s] > 10) winners.push_back(s);
-  }
-  if (winners.empty()) {
-    if (z.wallRemaining <= 0) {
-      ++m.exhaustive;
-    } else {
-      ++m.abortive;
-    }
-    return;
-  }
-  std::vector<int> losers;
-  for (int s = 0; s < kSeatCount; ++s) {
-    bool won = false;
-    for (int w : winners) won |= w == s;
-    if (!won && delta[s] < -10) losers.push_back(s);
-  }
-  // A self-draw is paid by all three others; a ron by the discarder (a
-  // responsibility payment may add a second payer).
-  const bool selfDraw = winners.size() == 1 && losers.size() == 3;
-  bool anyRon = false;
-  for (int w : winners) {
-    if (delta[w] < -10) {
-      ++m.seat[w].chombo;
-    } else if (selfDraw) {
-      ++m.seat[w].tsumo;
-      m.seat[w].winPoints += delta[w];
-    } else {
-      ++m.seat[w].ron;
-      m.seat[w].winPoints += delta[w];
-      anyRon = true;
+      if (z.melds[s][k] != 0 && (z.melds[s][k] % 1000) / 100 >= 4) ++m.seat[s].kans;
     }
   }
-  if (anyRon && losers.size() == 1) ++m.seat[losers[0]].dealIns;
+  if (g_watch.handWon) {
+    ++m.wonHands;
+  } else if (z.wallRemaining <= 0) {
+    ++m.exhaustive;
+  } else if (g_watch.handChombo) {
+    ++m.chomboHands;
+  } else {
+    ++m.abortive;
+  }
+  g_watch.inHand = false;
 }
 
 // The player's hand after every presented frame, and the watch on the table.
@@ -302,17 +350,35 @@ void OnFrame(int frame) {
   }
   headless::SetMouse(x, y, 2 | (frame % 2 == 0 ? 1 : 0));
 
-  // A new hand: the live count has gone up since the last frame.
-  if (g_wallRemaining > g_watch.lastWall && g_wallRemaining <= 70 && g_wallRemaining >= 60) {
+  // Frames without tiles on the table (the seating draw, the match result
+  // after the last reset) belong to no hand.
+  const bool tiles = TilesOnTable() > 0 && g_hand[0][8] <= 71;
+  // A new hand: a fresh deal since the last frame. The live count has gone
+  // up, or the hand number or honba moved on, or the rivers were emptied.
+  const int handKey = g_handNumber * 1000 + g_honba;
+  const int rivers = g_riverCount[0] + g_riverCount[1] + g_riverCount[2] + g_riverCount[3];
+  const bool freshDeal = g_wallRemaining <= 70 && g_wallRemaining >= 60 &&
+                         (g_wallRemaining > g_watch.lastWall || handKey != g_watch.lastHandKey ||
+                          rivers < g_watch.lastRivers);
+  if (tiles && freshDeal) {
     FinishHand();
-    CheckPointsTotal(100000);
+    CheckPointsTotal(false);
     g_watch.inHand = true;
+    g_watch.handWon = g_watch.handChombo = false;
     g_watch.start = TakeSnapshot();
+    g_watch.last = g_watch.start;
   }
-  g_watch.lastWall = g_wallRemaining;
-  if (!g_watch.inHand) return;
+  if (tiles) {
+    g_watch.lastWall = g_wallRemaining;
+    g_watch.lastHandKey = handKey;
+    g_watch.lastRivers = rivers;
+  }
+  if (!g_watch.inHand || !tiles) return;
   CheckTable();
-  g_watch.last = TakeSnapshot();
+  CheckPointsTotal(true);
+  Snapshot now = TakeSnapshot();
+  BookSettlement(g_watch.last, now);
+  g_watch.last = now;
 }
 
 // ---- A match -----------------------------------------------------------------------
@@ -345,10 +411,9 @@ struct MatchResult {
   MatchStats stats;
   int characters[kSeatCount];
   int points[kSeatCount];
-  int ability;
 };
 
-MatchResult PlayMatch(unsigned matchSeed, int ability) {
+MatchResult PlayMatch(unsigned matchSeed, int abilities) {
   MatchResult r;
   headless::Reset();
   ResetGameStateForTest();
@@ -356,10 +421,9 @@ MatchResult PlayMatch(unsigned matchSeed, int ability) {
   SeedRandom(matchSeed);
   g_saveSlot = 2;
   g_storyProgress[2] = 100;  // a free match
-  g_abilityMode = ability;
+  g_abilityMode = abilities;
   g_timeLimit = 300;
   g_wallRemaining = -100;
-  r.ability = ability;
   int picks[kSeatCount];
   PickCharacters(matchSeed, picks);
   for (int s = 0; s < kSeatCount; ++s) g_seatCharacter[s] = picks[s] * 10;
@@ -371,15 +435,14 @@ MatchResult PlayMatch(unsigned matchSeed, int ability) {
   RunMatch();
   headless::SetFrameHook({});
   if (headless::IsWindowClosed()) Fail("the match did not end");
-  // The last hand: nothing has been reset since it ended.
-  if (g_watch.inHand) {
-    g_watch.last = TakeSnapshot();
-    FinishHand();
-  }
-  // The result may leave the tie-break raise of 3 - start wind (6 in all).
-  int total = g_riichiPot;
-  for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
-  if (total != 100006) CheckPointsTotal(100000);
+  // The last hand: its end is the last frame that showed it.
+  FinishHand();
+  // Every pending point is committed, and the match result has taken the
+  // raise back.
+  for (int s = 0; s < kSeatCount; ++s)
+    if (g_pendingPoints[s] != 0) Fail("points still pending after the match");
+  CheckPointsTotal(false);
+  if (r.stats.hands == 0) Fail("no hand was played");
   r.stats.frames = headless::FrameCount();
   for (int s = 0; s < kSeatCount; ++s) {
     r.characters[s] = g_seatCharacter[s] / 10;
@@ -388,7 +451,7 @@ MatchResult PlayMatch(unsigned matchSeed, int ability) {
   return r;
 }
 
-std::string SeatArray(const MatchStats& m, int SeatStats::*field) {
+std::string SeatArray(const MatchStats& m, long long SeatStats::*field) {
   std::string out = "[";
   for (int s = 0; s < kSeatCount; ++s) {
     if (s) out += ",";
@@ -406,32 +469,37 @@ std::string JsonString(const std::string& s) {
   return out + "\"";
 }
 
-void PrintMatch(int index, unsigned seed, const MatchResult& r) {
+// The counts that a match line and the summary share.
+std::string CountFields(const MatchStats& m) {
+  return ",\"hands\":" + std::to_string(m.hands) + ",\"won_hands\":" + std::to_string(m.wonHands) +
+         ",\"exhaustive\":" + std::to_string(m.exhaustive) +
+         ",\"abortive\":" + std::to_string(m.abortive) +
+         ",\"chombo_hands\":" + std::to_string(m.chomboHands) +
+         ",\"tsumo\":" + SeatArray(m, &SeatStats::tsumo) + ",\"ron\":" + SeatArray(m, &SeatStats::ron) +
+         ",\"deal_ins\":" + SeatArray(m, &SeatStats::dealIns) +
+         ",\"riichi\":" + SeatArray(m, &SeatStats::riichi) +
+         ",\"calls\":" + SeatArray(m, &SeatStats::calls) + ",\"kans\":" + SeatArray(m, &SeatStats::kans) +
+         ",\"chombo\":" + SeatArray(m, &SeatStats::chombo) +
+         ",\"nagashi\":" + SeatArray(m, &SeatStats::nagashi) + ",\"frames\":" + std::to_string(m.frames);
+}
+
+void PrintMatch(int index, unsigned seed, int abilities, const MatchResult& r) {
   const MatchStats& m = r.stats;
   std::string line = "{\"match\":" + std::to_string(index) + ",\"seed\":" + std::to_string(seed) +
-                     ",\"mode\":\"" + (r.ability ? "ability" : "normal") + "\"" +
-                     ",\"hands\":" + std::to_string(m.hands) +
-                     ",\"tsumo\":" + SeatArray(m, &SeatStats::tsumo) +
-                     ",\"ron\":" + SeatArray(m, &SeatStats::ron) +
-                     ",\"deal_ins\":" + SeatArray(m, &SeatStats::dealIns) +
-                     ",\"riichi\":" + SeatArray(m, &SeatStats::riichi) +
-                     ",\"calls\":" + SeatArray(m, &SeatStats::calls) +
-                     ",\"kans\":" + SeatArray(m, &SeatStats::kans) +
-                     ",\"chombo\":" + SeatArray(m, &SeatStats::chombo) +
-                     ",\"exhaustive\":" + std::to_string(m.exhaustive) +
-                     ",\"abortive\":" + std::to_string(m.abortive) + ",\"final\":[";
+                     ",\"abilities\":" + std::to_string(abilities) + CountFields(m) + ",\"final\":[";
   for (int s = 0; s < kSeatCount; ++s) {
     if (s) line += ",";
     line += "{\"seat\":" + std::to_string(s) + ",\"character\":" + std::to_string(r.characters[s]) +
             ",\"points\":" + std::to_string(r.points[s]) + "}";
   }
-  line += "],\"frames\":" + std::to_string(m.frames) + ",\"broken\":[";
+  line += "],\"broken\":[";
   for (size_t i = 0; i < m.failures.size(); ++i) {
     if (i) line += ",";
     line += JsonString(m.failures[i]);
   }
   line += "]}";
   std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
 }
 
 double Seconds() {
@@ -440,9 +508,13 @@ double Seconds() {
   return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-int Usage() {
-  std::fprintf(stderr, "usage: raimei-selfplay --matches N --seed S [--mode normal|ability|mixed]\n");
-  return 2;
+int Usage(bool asked) {
+  std::fprintf(asked ? stdout : stderr,
+               "usage: raimei-selfplay --matches N --seed S [--abilities]\n"
+               "  plays N seeded matches (normal mahjong; --abilities: special-ability mahjong)\n"
+               "  and prints one JSON line per match and a summary line; exit status 1 when an\n"
+               "  invariant broke. Run it where the \"image\" folder is.\n");
+  return asked ? 0 : 2;
 }
 
 }  // namespace
@@ -450,62 +522,50 @@ int Usage() {
 int main(int argc, char** argv) {
   long matches = -1;
   long long seed = -1;
-  std::string mode = "mixed";
+  int abilities = 0;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (a == "--help" || a == "-h") return Usage(true);
+    if (a == "--abilities") {
+      abilities = 1;
+      continue;
+    }
+    if (i + 1 >= argc) return Usage(false);
     char* end = nullptr;
     if (a == "--matches") {
       matches = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || matches < 0 || matches > 10000000) return Usage();
+      if (*end != '\0' || matches < 0 || matches > 10000000) return Usage(false);
     } else if (a == "--seed") {
       seed = std::strtoll(argv[++i], &end, 10);
-      if (*end != '\0' || seed < 0 || seed > 0xffffffffLL) return Usage();
-    } else if (a == "--mode") {
-      mode = argv[++i];
-      if (mode != "normal" && mode != "ability" && mode != "mixed") return Usage();
+      if (*end != '\0' || seed < 0 || seed > 0xffffffffLL) return Usage(false);
     } else {
-      return Usage();
+      return Usage(false);
     }
   }
-  if (matches < 0 || seed < 0) return Usage();
+  if (matches < 0 || seed < 0) return Usage(false);
 
   headless::Enable();
   CharacterStats byCharacter[kCharacters + 1];
-  long long hands = 0, exhaustive = 0, abortive = 0, broken = 0, frames = 0;
-  long long tsumo = 0, ron = 0;
+  MatchStats all;
+  long long broken = 0;
   const double began = Seconds();
   for (long i = 0; i < matches; ++i) {
     unsigned matchSeed = MixSeed(static_cast<unsigned>(seed), static_cast<unsigned>(i));
-    int ability = mode == "ability" ? 1 : mode == "normal" ? 0 : static_cast<int>(i % 2);
-    MatchResult r = PlayMatch(matchSeed, ability);
-    PrintMatch(static_cast<int>(i), matchSeed, r);
+    MatchResult r = PlayMatch(matchSeed, abilities);
+    PrintMatch(static_cast<int>(i), matchSeed, abilities, r);
     const MatchStats& m = r.stats;
-    hands += m.hands;
-    exhaustive += m.exhaustive;
-    abortive += m.abortive;
-    frames += m.frames;
+    all.Add(m);
     if (!m.failures.empty()) ++broken;
     int best = 0;
     for (int s = 1; s < kSeatCount; ++s)
       if (r.points[s] > r.points[best]) best = s;
-    for (int s = 0; s < kSeatCount; ++s) {
-      tsumo += m.seat[s].tsumo;
-      ron += m.seat[s].ron;
-      if (s == 0) continue;  // the scripted player says nothing of a character
+    for (int s = 1; s < kSeatCount; ++s) {  // the scripted player says nothing of a character
       int k = r.characters[s];
       if (k < 1 || k > kCharacters) continue;
       CharacterStats& c = byCharacter[k];
       ++c.seats;
       c.hands += m.hands;
-      c.s.tsumo += m.seat[s].tsumo;
-      c.s.ron += m.seat[s].ron;
-      c.s.dealIns += m.seat[s].dealIns;
-      c.s.riichi += m.seat[s].riichi;
-      c.s.calls += m.seat[s].calls;
-      c.s.kans += m.seat[s].kans;
-      c.s.chombo += m.seat[s].chombo;
-      c.s.winPoints += m.seat[s].winPoints;
+      c.s.Add(m.seat[s]);
       c.finalPoints += r.points[s];
       if (s == best) ++c.firstPlaces;
     }
@@ -513,12 +573,8 @@ int main(int argc, char** argv) {
   const double seconds = Seconds() - began;
 
   std::string line = "{\"summary\":true,\"matches\":" + std::to_string(matches) +
-                     ",\"seed\":" + std::to_string(seed) + ",\"mode\":\"" + mode + "\"" +
-                     ",\"broken\":" + std::to_string(broken) + ",\"hands\":" + std::to_string(hands) +
-                     ",\"tsumo\":" + std::to_string(tsumo) + ",\"ron\":" + std::to_string(ron) +
-                     ",\"exhaustive\":" + std::to_string(exhaustive) +
-                     ",\"abortive\":" + std::to_string(abortive) +
-                     ",\"frames\":" + std::to_string(frames) + ",\"characters\":[";
+                     ",\"seed\":" + std::to_string(seed) + ",\"abilities\":" + std::to_string(abilities) +
+                     ",\"broken\":" + std::to_string(broken) + CountFields(all) + ",\"characters\":[";
   bool first = true;
   for (int k = 1; k <= kCharacters; ++k) {
     const CharacterStats& c = byCharacter[k];
@@ -526,13 +582,13 @@ int main(int argc, char** argv) {
     if (!first) line += ",";
     first = false;
     char buf[512];
-    const double h = c.hands > 0 ? c.hands : 1;
-    const int wins = c.s.tsumo + c.s.ron;
+    const double h = c.hands > 0 ? static_cast<double>(c.hands) : 1.0;
+    const long long wins = c.s.tsumo + c.s.ron;
     std::snprintf(buf, sizeof buf,
-                  "{\"character\":%d,\"seats\":%d,\"hands\":%d,\"win_rate\":%.4f,\"tsumo\":%d,"
-                  "\"ron\":%d,\"avg_win\":%.0f,\"deal_in_rate\":%.4f,\"riichi_rate\":%.4f,"
-                  "\"calls_per_hand\":%.4f,\"kans\":%d,\"chombo\":%d,\"avg_final\":%.0f,"
-                  "\"first_place\":%d}",
+                  "{\"character\":%d,\"seats\":%lld,\"hands\":%lld,\"win_rate\":%.4f,\"tsumo\":%lld,"
+                  "\"ron\":%lld,\"avg_win\":%.0f,\"deal_in_rate\":%.4f,\"riichi_rate\":%.4f,"
+                  "\"calls_per_hand\":%.4f,\"kans\":%lld,\"chombo\":%lld,\"avg_final\":%.0f,"
+                  "\"first_place\":%lld}",
                   k, c.seats, c.hands, wins / h, c.s.tsumo, c.s.ron,
                   wins > 0 ? static_cast<double>(c.s.winPoints) / wins : 0.0, c.s.dealIns / h,
                   c.s.riichi / h, c.s.calls / h, c.s.kans, c.s.chombo,
