@@ -31,6 +31,7 @@ int g_mouseX = 0, g_mouseY = 0, g_mouseButtons = 0;
 std::vector<MouseEvent> g_queue;
 std::function<void(int)> g_hook;
 int g_autoClose = 0;
+int g_pumpsBeforeClose = 0;  // 0: no close scripted on the pump
 std::vector<headless::KitCall> g_log;
 std::set<std::string> g_failures;
 
@@ -53,7 +54,10 @@ void ApplyDue() {
 
 int HStartup(const std::string&) { return 0; }
 void HShutdown() {}
-bool HPump() { return !WindowClosed(); }
+bool HPump() {
+  if (g_pumpsBeforeClose > 0 && --g_pumpsBeforeClose == 0) MarkWindowClosed();
+  return !WindowClosed();
+}
 void HPresent() {
   std::copy(std::begin(g_backBuffer), std::end(g_backBuffer), std::begin(g_presented));
   ++g_frames;
@@ -129,6 +133,7 @@ void ResetHeadlessState() {
   g_queue.clear();
   g_hook = nullptr;
   g_autoClose = 0;
+  g_pumpsBeforeClose = 0;
   g_log.clear();
   g_logCalls = g_logDraws = false;
   g_failures.clear();
@@ -163,6 +168,7 @@ void CloseWindow() { MarkWindowClosed(); }
 bool IsWindowClosed() { return WindowClosed(); }
 void SetFrameHook(std::function<void(int frame)> hook) { g_hook = std::move(hook); }
 void SetAutoCloseFrame(int frame) { g_autoClose = frame; }
+void CloseOnPump(int calls) { g_pumpsBeforeClose = calls > 0 ? calls : 0; }
 
 int FrameCount() { return g_frames; }
 long long ClockMs() { return g_clock; }

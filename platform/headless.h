@@ -43,6 +43,9 @@ bool IsWindowClosed();
 void SetFrameHook(std::function<void(int frame)> hook);
 // A safety net for tests: the window closes by itself at this frame (0 = never).
 void SetAutoCloseFrame(int frame);
+// The window closes during the `calls`-th ProcessMessage from now, which
+// returns -1 (for a stop in the middle of a frame); 0 removes it.
+void CloseOnPump(int calls);
 
 // ---- Counters --------------------------------------------------------------
 int FrameCount();        // PresentBackBuffer calls since Reset

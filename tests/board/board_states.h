@@ -57,7 +57,9 @@ inline void BusyMidHand() {
     g_riverCount[s] = lengths[s];
   }
   // Seat 1 declared riichi with its seventh discard, seat 3 with its first
-  // of row 2; seat 2's ninth discard was called (the gap).
+  // of row 2; seats 0 and 2 have not declared (the hand reset's 1000); seat
+  // 2's ninth discard was called (the gap).
+  for (int s = 0; s < kSeatCount; ++s) g_riichiTileIndex[s] = 1000;
   g_riichiTileIndex[1] = 6;
   g_riichiTileIndex[3] = 12;
   g_riichi[1] = 1;

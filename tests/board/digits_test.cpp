@@ -1,5 +1,7 @@
 // digits_test.cpp -- numbers drawn with the digit cells, in the four
 // orientations, and the stop when the window closes mid-number.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,19 +42,27 @@ struct DigitCase {
   int digits;  // how many cells the number shows
 };
 
-const DigitCase kDigitCases[] = {
-    {0, 400, 300, 0, 1},      {0, 400, 300, 1, 1},     {0, 400, 300, 2, 1},
-    {0, 400, 300, 3, 1},      {7, 400, 300, 0, 1},     {7, 400, 300, 1, 1},
-    {7, 400, 300, 2, 1},      {7, 400, 300, 3, 1},     {100, 400, 300, 0, 3},
-    {100, 400, 300, 1, 3},    {100, 400, 300, 2, 3},   {100, 400, 300, 3, 3},
-    // The four scores of the board.
-    {25000, 420, 462, 0, 5},  {25000, 715, 250, 1, 5}, {25000, 450, 75, 2, 5},
-    {25000, 105, 350, 3, 5},  {1234567890, 400, 300, 0, 10},
-    {-1, 400, 300, 0, 0},     {-1200, 400, 300, 1, 0}, {-2147483647 - 1, 400, 300, 2, 0},
-    {25000, 400, 300, 4, 0},  {25000, 400, 300, -1, 0}, {0, 400, 300, 4, 0},
-    // Off the edge: the kit clips, the drawer draws what lands on screen.
-    {98765, 10, 590, 0, 5},
-};
+// Every value in every orientation, the four orientations outside 0-3
+// included; the board's own four score places; a long number; a number that
+// runs off the screen (the kit clips, the drawer draws what lands on it).
+std::vector<DigitCase> DigitCases() {
+  std::vector<DigitCase> cases;
+  struct { int value; int digits; } const kValues[] = {
+      {0, 1}, {7, 1}, {100, 3}, {25000, 5}, {-1, 0}, {-1200, 0}, {-2147483647 - 1, 0}};
+  for (const auto& v : kValues) {
+    for (int orientation : {0, 1, 2, 3, 4, -1, 100}) {
+      const bool drawn = orientation >= 0 && orientation <= 3;
+      cases.push_back({v.value, 400, 300, orientation, drawn ? v.digits : 0});
+    }
+  }
+  const DigitCase kMore[] = {
+      {25000, 420, 462, 0, 5}, {25000, 715, 250, 1, 5}, {25000, 450, 75, 2, 5},
+      {25000, 105, 350, 3, 5}, {1234567890, 400, 300, 0, 10}, {2147483647, 400, 300, 2, 10},
+      {98765, 10, 590, 0, 5},  {98765, 790, 10, 2, 5},        {98765, 5, 20, 3, 5},
+  };
+  cases.insert(cases.end(), std::begin(kMore), std::end(kMore));
+  return cases;
+}
 
 class DigitTest : public BoardTest, public ::testing::WithParamInterface<DigitCase> {};
 
@@ -65,7 +75,10 @@ TEST_P(DigitTest, CellsLandAtTheirPlacesTheRightWayUp) {
   EXPECT_TRUE(SameFrame(Paste(Frame(CurrentFrame().size(), 0), cells), CurrentFrame()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DigitTest, ::testing::ValuesIn(kDigitCases));
+INSTANTIATE_TEST_SUITE_P(Table, DigitTest, ::testing::ValuesIn(DigitCases()),
+                         [](const testing::TestParamInfo<DigitCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 TEST_F(DigitTest, TheFirstCellOfTheBoardScoresSitsWhereTheTableSays) {
   // 25000 at seat 0: top-left corners x 420, 405, 390, 375, 360.
@@ -112,6 +125,29 @@ TEST_F(DigitTest, AClosedWindowStopsTheNumberButZeroIsStillDrawn) {
   DrawDigitNumber(0, 420, 462, 0);
   EXPECT_TRUE(SameFrame(Paste(Frame(CurrentFrame().size(), 0), DigitPlacements(0, 420, 462, 0)),
                         CurrentFrame()));
+}
+
+// The window closes during the pump call before digit k: the k - 1 less
+// significant digits stay drawn, the others are not drawn, and the drawer
+// makes no further pump call.
+TEST_F(DigitTest, TheWindowClosingMidNumberStopsBeforeTheNextDigit) {
+  for (int orientation = 0; orientation < 4; ++orientation) {
+    for (int k = 1; k <= 6; ++k) {
+      SCOPED_TRACE(testing::Message() << "orientation " << orientation << ", closed at pump " << k);
+      headless::Reset();
+      LoadProbeImages();
+      headless::SetCallLogging(true, true);
+      headless::CloseOnPump(k);
+      ClearDrawTarget();
+      DrawDigitNumber(25000, 400, 300, orientation);
+      std::vector<Placement> all = DigitPlacements(25000, 400, 300, orientation);
+      std::vector<Placement> drawn(all.begin(), all.begin() + std::min<int>(k - 1, 5));
+      EXPECT_TRUE(SameFrame(Paste(Frame(CurrentFrame().size(), 0), drawn), CurrentFrame()));
+      int pumps = 0;
+      for (const headless::KitCall& call : headless::CallLog()) pumps += call.op == "ProcessMessage";
+      EXPECT_EQ(pumps, std::min(k, 5));
+    }
+  }
 }
 
 }  // namespace

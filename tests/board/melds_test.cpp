@@ -131,6 +131,8 @@ TEST_F(MeldTest, SlotsArePositional) {
 const int kNothingCodes[] = {
     0,      -1,     -1241,  12241, 13241, 15241, 16241, 18241, 19241, 20241, 99241,
     1200,   1210,   1240,   1272,  1299,  10500, 10572, 11400, 14499, 17410,
+    // Chis whose lowest tile has no face (its run is never looked up).
+    1000,   1010,   2040,   3050,  7072,  8076,  9099,  5020,
     // Kinds no call stores under their group (our choice: nothing).
     1141,   1341,   1541,   1941,  10241, 10441, 11241, 11541, 14041, 17541,
 };
