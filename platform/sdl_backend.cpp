@@ -49,13 +49,6 @@ void ReleaseInstanceLock() {
   }
 }
 
-void ToTarget(int wx, int wy, int* x, int* y) {
-  int ww = kWidth, wh = kHeight;
-  if (g_window) SDL_GetWindowSize(g_window, &ww, &wh);
-  *x = ww > 0 ? static_cast<int>(static_cast<long long>(wx) * kWidth / ww) : wx;
-  *y = wh > 0 ? static_cast<int>(static_cast<long long>(wy) * kHeight / wh) : wy;
-}
-
 // Handles one event; false when it closes the window.
 bool HandleEvent(const SDL_Event& e) {
   switch (e.type) {
@@ -74,11 +67,22 @@ bool HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-    case SDL_MOUSEBUTTONDOWN:
       ++g_presses;
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      ++g_presses;
+      g_mouseX = e.button.x;
+      g_mouseY = e.button.y;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      g_mouseX = e.button.x;
+      g_mouseY = e.button.y;
+      break;
     case SDL_MOUSEMOTION:
-      ToTarget(e.motion.x, e.motion.y, &g_mouseX, &g_mouseY);
+      // With a logical size set, SDL already gives the pointer in framebuffer
+      // pixels, however large the window is shown.
+      g_mouseX = e.motion.x;
+      g_mouseY = e.motion.y;
       break;
     default:
       break;
