@@ -80,8 +80,14 @@ int ConcealedKan(int slot) {
     if (!MayRob(s, c, true)) continue;
     SettleRobbingWin(s, c);
     robbed = true;
+    // Asking the later seats must not undo the settled win: a seat that
+    // cannot rob leaves an empty hand result behind.
+    const int share = g_dealerShare, nonDealerShare = g_nonDealerShare, chombo = g_chomboFlag;
     bool later = false;
     for (int o = s + 1; o <= 3 && !later; ++o) later = MayRob(o, c, true);
+    g_dealerShare = share;
+    g_nonDealerShare = nonDealerShare;
+    g_chomboFlag = chombo;
     if (!(later && g_ruleDoubleRon == 1)) return 1;
   }
   if (robbed) return 1;
