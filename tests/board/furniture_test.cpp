@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board_states.h"
 #include "frame/assets.h"
 #include "frame/codes.h"
 #include "frame/game_state.h"
+#include "frame/mouse.h"
 #include "frame/system.h"
 #include "platform/headless.h"
 #include "probe_board.h"
@@ -259,6 +261,50 @@ TEST_F(BoardTest, SectionsDrawInTheirOrder) {
     EXPECT_NE(std::find(order.begin(), order.end(), section), order.end()) << section;
   }
   EXPECT_GT(drawnTiles, 0);
+}
+
+// The kit calls of a frame: only image draws, the two texts' formatted draws
+// and the number drawer's pumps; no clear, no present, no tint or blend of
+// its own. The colour key is used exactly by the furniture that needs it:
+// sticks, plates, names, bottom frames, buttons, the deal-in mark and the
+// digits; the table, portraits, round-wind plate and every tile are opaque.
+TEST_F(BoardTest, OnlyDrawsAndKeysWhatTheTableKeys) {
+  for (auto state : {board_states::BusyMidHand, board_states::SeatingDraw, board_states::WinBeingPaid}) {
+    state();
+    g_mouseX = 250;
+    g_mouseY = 510;
+    g_riichi[0] = 1;
+    g_dealInMark[0] = 1;
+    g_nineTerminalsOffer = 1;
+    std::vector<int> keyed = {g_potStickImage, g_riichiStickImage, g_namePlateFrameImage,
+                              g_bottomFrameImage[0], g_bottomFrameImage[1], g_nineTerminalsImage,
+                              g_dealInMarkImage};
+    for (int s = 0; s < kSeatCount; ++s) keyed.push_back(g_seatNameImage[s]);
+    for (int b = 20; b <= 26; ++b) {
+      keyed.push_back(g_buttonImage[b]);
+      keyed.push_back(g_buttonImageOff[b]);
+    }
+    for (int d = 0; d < 10; ++d) keyed.push_back(g_digitImage[d]);
+    headless::SetCallLogging(true, true);
+    headless::ClearCallLog();
+    DrawBoard();
+    int draws = 0;
+    for (const headless::KitCall& call : headless::CallLog()) {
+      SCOPED_TRACE(call.op + " " + call.detail);
+      if (call.op == "DrawFormattedText" || call.op == "ProcessMessage") continue;
+      ASSERT_TRUE(call.op == "DrawImage" || call.op == "DrawImageRotated");
+      const bool rotated = call.op == "DrawImageRotated";
+      const int image = static_cast<int>(call.args[rotated ? 4 : 2]);
+      const int transparent = static_cast<int>(call.args[rotated ? 5 : 3]);
+      const bool wantKey = std::find(keyed.begin(), keyed.end(), image) != keyed.end();
+      EXPECT_EQ(transparent, wantKey ? 1 : 0) << "image " << image;
+      EXPECT_EQ(call.tintR, 255);
+      EXPECT_EQ(call.blendMode, 0);
+      ++draws;
+    }
+    EXPECT_GT(draws, 50);
+    headless::SetCallLogging(false);
+  }
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board_states.h"
@@ -151,6 +153,46 @@ TEST_F(GoldenTest, GreyedBehindTheWinScreen) {
   EXPECT_EQ(g_points[0], 24300 - 3000);
   EXPECT_EQ(g_points[1], 41800 + 3000);
   ExpectGolden("greyed_win_paid");
+}
+
+// The layout is made for pictures of these sizes: tiles 24 x 34 upright and
+// 32 x 24 sideways, digit cells of 15 x 20, and the furniture at the sizes the
+// places leave room for. Read from the stand-in files' PNG headers.
+TEST(StandInPictures, FitTheTableLayout) {
+  const std::string folder = kBuildFolder + "/image/";
+  if (!Exists(folder + ".raimei-stand-in")) GTEST_SKIP() << "no stand-in image folder";
+  struct Size { std::string file; int w; int h; };
+  std::vector<Size> sizes = {
+      {"haiura.png", 24, 34}, {"yhaiura.png", 32, 24}, {"suu.png", 150, 20},
+      {"tetuori.png", 24, 34}, {"bg.png", 800, 600}, {"wakua1.png", 800, 60},
+      {"wakua2.png", 800, 60}, {"co8.png", 70, 40}};
+  std::vector<std::string> tiles;
+  for (const char* suit : {"man", "pin", "sou"}) {
+    for (int rank = 1; rank <= 9; ++rank) tiles.push_back(suit + std::to_string(rank));
+  }
+  for (const char* honour : {"haku", "hatu", "tyun", "ton", "nan", "sha", "pei"}) tiles.push_back(honour);
+  for (const std::string& tile : tiles) {
+    sizes.push_back({tile + ".png", 24, 34});
+    sizes.push_back({"y" + tile + ".png", 32, 24});
+  }
+  // Buttons, lit and unlit: the click rectangles are 70 x 40.
+  for (int k = 1; k <= 7; ++k) {
+    sizes.push_back({"co" + std::to_string(k) + ".png", 70, 40});
+    sizes.push_back({"co" + std::to_string(k) + "2.png", 70, 40});
+  }
+  for (const Size& want : sizes) {
+    SCOPED_TRACE(want.file);
+    std::FILE* f = std::fopen((folder + want.file).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char head[24] = {};
+    const std::size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    ASSERT_EQ(got, sizeof head);
+    const int w = head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19];
+    const int h = head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23];
+    EXPECT_EQ(w, want.w);
+    EXPECT_EQ(h, want.h);
+  }
 }
 
 }  // namespace

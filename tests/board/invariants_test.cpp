@@ -152,6 +152,14 @@ namespace {
   X(g_mouseButtons) \
   X(g_mouseButtonsPrev) \
   X(g_colorWhite) \
+  X(g_colorBlack) \
+  X(g_colorOrange) \
+  X(g_colorGreen) \
+  X(g_colorLightGreen) \
+  X(g_colorRed) \
+  X(g_colorViolet) \
+  X(g_colorYellow) \
+  X(g_fontLarge) \
 
 std::vector<unsigned char> SnapshotReadState() {
   std::vector<unsigned char> bytes;
