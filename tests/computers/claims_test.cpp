@@ -265,4 +265,73 @@ TEST_F(ComputerCall, ResponsibilityForTheThirdDragonOrFourthWind) {
   }
 }
 
+TEST_F(ComputerCall, LevelOneNeedsThreeDoraBelowFiftyThousand) {
+  // The dora are counted in slots 0..12 only, by the first indicator.
+  struct Row {
+    const char* what;
+    std::vector<int> hand;
+    int slot13;
+    int called;
+  } rows[] = {
+      {"two dora", {13, 15, 19, 22, 22, 29, 33, 37, 41, 41, 59, 61, 71}, 0, 0},
+      {"three dora", {13, 15, 19, 22, 22, 22, 33, 37, 41, 41, 59, 61, 71}, 0, 1},
+      {"a third dora in slot 13 does not count", {13, 15, 19, 22, 22, 29, 33, 37, 41, 41, 59, 61, 71}, 22, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    Hand(r.hand);
+    g_hand[2][13] = r.slot13;
+    g_seatCallLevel[2] = 1;
+    g_points[2] = 25000;
+    g_doraIndicator = 21;
+    EXPECT_EQ(Offer(41), r.called);
+  }
+}
+
+TEST_F(ComputerCall, ClosedHandWithThreeDragonsNeitherPonsNorKans) {
+  // Three White in hand make the discarded White a kan option, which the pon
+  // rule does not take and the open-kan rule refuses without an open meld.
+  Hand(kHonourTriplet);
+  g_seatCallLevel[2] = 4;
+  g_testTile = 41;
+  ScanClaimOptions(2, 41);
+  ASSERT_EQ(g_claimOption[2], 3);
+  EXPECT_EQ(TryComputerCall(2, 41), 0);
+  EXPECT_EQ(g_melds[2][0], 0);
+  EXPECT_EQ(TileCount(2), 13);
+}
+
+TEST_F(ComputerCall, OpenKanNeedsCallLevelThreeAndAnOpenFirstMeld) {
+  struct Row {
+    const char* what;
+    int level;
+    int meld0;
+    int called;
+  } rows[] = {
+      {"level 4, open", 4, PonMeldCode(3, 41), 1},
+      {"level 3, open", 3, PonMeldCode(3, 41), 1},
+      {"level 2, open", 2, PonMeldCode(3, 41), 0},
+      {"level 4, a concealed kan in slot 0", 4, ConcealedKanMeldCode(49), 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    // Not tenpai: loose tiles and three 33s.
+    Hand({11, 15, 19, 25, 29, 33, 33, 33, 59, 61});
+    g_melds[2][0] = r.meld0;
+    g_seatCallLevel[2] = r.level;
+    SetHand(0, {});
+    for (int i = 0; i < kWallSize; ++i) g_wall[i] = 0;
+    g_wall[135] = 71;
+    EXPECT_EQ(Offer(33), r.called);
+    if (r.called) {
+      EXPECT_EQ(g_melds[2][1], OpenKanMeldCode(1, 33));
+      EXPECT_EQ(g_hand[2][13], 71);
+    } else {
+      EXPECT_EQ(g_melds[2][1], 0);
+    }
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // computer_support.h -- table set-ups shared by the computer-seat tests.
 #pragma once
+#include <functional>
 #include <initializer_list>
 
 #include "frame/game_state.h"
@@ -72,8 +73,10 @@ namespace computer_test {
 // The player's side of a computer's turn: every question passed by the held
 // right button (or answered with Ron when `ron` is set), every other wait
 // clicked away on the empty table, presses released every other frame.
-inline void PlayerAnswers(bool ron) {
-  headless::SetFrameHook([ron](int frame) {
+// `watch`, when given, sees every presented frame first.
+inline void PlayerAnswers(bool ron, std::function<void()> watch = {}) {
+  headless::SetFrameHook([ron, watch](int frame) {
+    if (watch) watch();
     int x = 700, y = 100, buttons = ron ? 0 : 2;
     if (ron && g_uiState[ActionButton::Ron] == UiState::Enabled) {
       int x1, y1, x2, y2;

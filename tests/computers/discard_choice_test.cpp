@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "computer_support.h"
+#include "frame/custom_characters.h"
 #include "match/computer.h"
 
 namespace {
@@ -212,6 +213,35 @@ TEST_F(DiscardChoice, SameTableSameChoice) {
   for (int n = 0; n < 3; ++n) {
     EXPECT_EQ(ChooseComputerDiscard(1), first);
     EXPECT_EQ(std::vector<int>(g_discardKeepValue, g_discardKeepValue + kHandSlots), values);
+  }
+}
+
+TEST_F(DiscardChoice, TripletTestCountsLaterTriplesOfTakenTiles) {
+  // 11 12 13 is taken first (slots 0, 1, 3), then 12 13 14 (slots 2, 4, 5);
+  // slots 3, 4 and 5 are then three 0 entries in a row and count as a set
+  // once more. Each 0 entry matches the six 0 entries: +300.
+  SetHand(1, {11, 12, 12, 13, 13, 14, 31, 35, 39, 41, 51, 61, 69, 71});
+  EXPECT_EQ(ChooseComputerDiscard(1), 6);
+  const int expected[kHandSlots] = {1300, 1300, 1300, 2300, 2300, 2300, 50,
+                                    250,  50,   100,  100,  100,  50,   50};
+  for (int i = 0; i < kHandSlots; ++i) EXPECT_EQ(g_discardKeepValue[i], expected[i]) << "slot " << i;
+}
+
+TEST_F(DiscardChoice, UserCharactersFearByTheirDefence) {
+  // The lone 19 goes by shape; seat 2 in riichi has thrown 38.
+  struct Row {
+    int defence;
+    int expectedTile;
+  } rows[] = {{0, 38}, {9, 19}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.defence);
+    SetHand(1, {11, 12, 13, 19, 22, 23, 24, 31, 32, 33, 36, 38, 49, 49});
+    g_seatCharacter[1] = 150;  // user character 3
+    g_customCharacters[2].defence = r.defence;
+    g_riichi[2] = 1;
+    SetRiver(2, {38});
+    int slot = ChooseComputerDiscard(1);
+    EXPECT_EQ(g_hand[1][slot], r.expectedTile);
   }
 }
 

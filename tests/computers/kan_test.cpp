@@ -129,7 +129,8 @@ TEST_F(ComputerKan, RinshanWinAfterAnAddedKanCountsTheNewKanDora) {
   EXPECT_EQ(g_kanCount, 1);
   EXPECT_EQ(g_kanPending, 0);
   EXPECT_EQ(g_yakuFlags[YakuId::Rinshan], 1);
-  EXPECT_GE(g_doraCount, 2);
+  // The two 38s are the kan dora of the kan just made; nothing else is dora.
+  EXPECT_EQ(g_doraCount, 2);
 }
 
 TEST_F(ComputerKan, AddedKanRobbedByAComputerIsPaidByTheKanMaker) {
@@ -314,7 +315,11 @@ TEST_F(ComputerKan, KanRemovesExactlyItsTilesBesideAFifthCopy) {
 }
 
 TEST_F(ComputerKan, ThreeClaimantsOnAnAddedKanAbortTheHand) {
-  PlayerAnswers(true);
+  // The draw screen shows the two other computers' hands.
+  int shownMask = -1;
+  PlayerAnswers(true, [&shownMask]() {
+    if (g_turn == 0 && g_openHandsMask != 0) shownMask = g_openHandsMask;
+  });
   const std::vector<int> waitOn27 = {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38};
   Hand(0, waitOn27);
   Hand(1, waitOn27);
@@ -327,8 +332,92 @@ TEST_F(ComputerKan, ThreeClaimantsOnAnAddedKanAbortTheHand) {
   SetWall({}, {19});
   EXPECT_EQ(TryComputerOwnKan(2), 1);
   EXPECT_EQ(g_dealerShare, 1);
-  EXPECT_EQ(g_openHandsMask, 1 | 4);
+  // A draw screen that shows no frame leaves the mask as the kan set it.
+  EXPECT_EQ(shownMask >= 0 ? shownMask : g_openHandsMask, 1 | 4);
   for (int s = 0; s < kSeatCount; ++s) EXPECT_EQ(Total(s), 25000) << s;
+}
+
+TEST_F(ComputerKan, TwoKansInOneTurn) {
+  // Character 60 holds four 11s and three 59s; the replacement tile is the
+  // fourth 59, the second replacement is thrown or kept by the discard choice.
+  Hand(2, {11, 11, 11, 11, 22, 23, 24, 33, 34, 35, 59, 59, 59});
+  g_seatCharacter[2] = 60;
+  g_ippatsu[3] = 1;
+  SetWall({38}, {59, 19});
+  g_turn = 2;
+  RunComputerTurn(2);
+  EXPECT_EQ(g_melds[2][0], ConcealedKanMeldCode(11));
+  EXPECT_EQ(g_melds[2][1], ConcealedKanMeldCode(59));
+  EXPECT_EQ(g_kanCount, 2);
+  EXPECT_EQ(g_wall[135], 0);
+  EXPECT_EQ(g_wall[134], 0);
+  EXPECT_NE(g_river[2][0], 0);
+  EXPECT_EQ(TileCount(2), 7);  // 14 - 8 + 2 replacements - 1 discard
+  EXPECT_EQ(g_ippatsu[3], 0);
+  EXPECT_EQ(g_rinshanFlag, 0);
+}
+
+TEST_F(ComputerKan, NoKanOnceTheLiveWallIsEmpty) {
+  Hand(1, kRiichiWithWhites);
+  g_riichi[1] = 1;
+  SetWall({41}, {19});
+  g_wallRemaining = 1;  // the draw takes the last live tile
+  g_turn = 1;
+  RunComputerTurn(1);
+  EXPECT_EQ(g_melds[1][0], 0);
+  EXPECT_EQ(g_river[1][0], 41);
+  EXPECT_EQ(g_wall[135], 19);
+}
+
+TEST_F(ComputerKan, RiichiSeatKansOnlyItsDrawnTile) {
+  // Four White already in hand; the drawn tile is something else.
+  Hand(1, {22, 23, 24, 26, 27, 33, 34, 35, 38, 41, 41, 41, 41});
+  g_riichi[1] = 1;
+  g_hand[1][13] = 12;
+  EXPECT_EQ(TryComputerOwnKan(1), 2);
+  EXPECT_EQ(g_melds[1][0], 0);
+  EXPECT_EQ(TileCount(1), 14);
+}
+
+TEST_F(ComputerKan, AnAddedKanGoesBeforeAConcealedOne) {
+  Hand(2, {11, 11, 11, 11, 22, 23, 24, 38, 38, 71});
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_hand[2][13] = 27;
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 0);
+  EXPECT_EQ(g_melds[2][0], AddedKanMeldCode(PonMeldCode(1, 27)));
+  EXPECT_EQ(g_melds[2][1], 0);
+  EXPECT_EQ(CopiesInHand(2, 11), 4);
+  EXPECT_EQ(g_kanPending, 1);
+  EXPECT_EQ(g_kanCount, 0);
+}
+
+TEST_F(ComputerKan, FuritenPlayerBesideTwoComputersOnAnAddedKan) {
+  // Three would claim, but the player's ron is furiten: no triple ron; the
+  // computers rob from the seat after the kan maker, and the player's false
+  // ron is dropped.
+  PlayerAnswers(true);
+  g_ruleDoubleRon = 0;
+  const std::vector<int> waitOn27 = {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38};
+  Hand(0, waitOn27);
+  computer_test::SetRiver(0, {27});
+  Hand(1, waitOn27);
+  Hand(3, waitOn27);
+  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+  g_melds[2][0] = PonMeldCode(1, 27);
+  g_hand[2][13] = 27;
+  g_seatCharacter[2] = 60;
+  g_turn = 2;
+  SetWall({}, {19});
+  EXPECT_EQ(TryComputerOwnKan(2), 1);
+  EXPECT_GT(g_dealerShare, 1);
+  EXPECT_GT(Total(3), 25000);
+  EXPECT_LT(Total(2), 25000);
+  EXPECT_EQ(Total(0), 25000);
+  EXPECT_EQ(Total(1), 25000);
+  ExpectZeroSum();
 }
 
 }  // namespace

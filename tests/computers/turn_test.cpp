@@ -6,6 +6,7 @@
 
 #include "computer_support.h"
 #include "match/computer.h"
+#include "match/match_flow.h"
 
 namespace {
 
@@ -185,6 +186,29 @@ TEST_F(ComputerTurn, OpenKanResponsibilityEndsWithTheDiscard) {
     EXPECT_NE(g_river[1][0], 0);
     EXPECT_EQ(g_liableSeat[1], liable < 4 ? -1 : liable);
   }
+}
+
+TEST_F(ComputerTurn, SelfDrawAfterTheOpenKanTurnIsPaidByEveryone) {
+  // Seat 1 has made an open kan of East on seat 2's discard; its replacement
+  // tile is thrown. Its self-draw two turns later is paid by all three seats,
+  // not by seat 2 alone.
+  g_ruleDaiminkanPao = 1;
+  Hand(1, {12, 13, 14, 22, 23, 24, 33, 34, 35, 38});
+  g_hand[1][13] = 71;
+  g_melds[1][0] = OpenKanMeldCode(2, 59);
+  g_callCount[1] = 1;
+  g_computerAfterCall = 1;
+  g_liableSeat[1] = 2;
+  SetWall({38}, {});
+  RunComputerTurn(1);
+  ASSERT_EQ(g_river[1][0], 71);
+  g_riverCount[1] = 1;
+  RunComputerTurn(1);
+  EXPECT_GT(g_dealerShare, 0);
+  EXPECT_GT(Total(1), 25000);
+  for (int s : {0, 2, 3}) EXPECT_LT(Total(s), 25000) << s;
+  EXPECT_LT(25000 - Total(2), Total(1) - 25000);
+  EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
 }
 
 }  // namespace
