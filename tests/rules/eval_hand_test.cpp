@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "eval_fixture.h"
+#include "frame/codes.h"
+#include "rules/readings.h"
 
 namespace {
 
@@ -85,12 +87,40 @@ const EvalCase kCases[] = {
     {"concealed terminal kan 32 fu: 70 fu", 
      {.hand = "999p345s67s22m", .melds = "ankan 1m", .win = "8s", .riichi = 1, .dora = "1m",
       .kanCount = 1}, 1, 3, 70, 4000, 2000, "Riichi", LimitKind::Mangan},
+    {"4 han 30 fu: no rounding up to mangan",
+     {.hand = kPinfuHand, .win = "4m", .riichi = 1, .dora = "8p"}, 1, 4, 30, 3840, 1920,
+     "Riichi,Pinfu", kNone},
+    {"6 han 20 fu: haneman",
+     {.hand = kPinfuHand, .win = "4m", .tsumo = 1, .riichi = 1, .dora = "3m", .ura = "8p"}, 1, 6, 20,
+     6000, 3000, "Riichi,MenzenTsumo,Pinfu", LimitKind::Haneman},
     {"3 han 60 fu stays below mangan",
      {.hand = "999p345s67s55m", .melds = "ankan 2m", .win = "8s", .riichi = 1, .dora = "4m",
       .kanCount = 1}, 1, 3, 60, 3840, 1920, "Riichi", kNone},
     {"open kan and tanki: 70 fu sankantsu",
      {.hand = "456s9p", .melds = "ankan 2m, kan 5p, ankan 8s", .win = "9p", .kanCount = 3}, 1, 2, 70,
      2240, 1120, "Sankantsu", kNone},
+    {"open tanyao all-run by self-draw: 20 stays 20, then 30 for the called set 0",
+     {.hand = "567p678s88p34s", .melds = "chi 234m", .win = "5s", .tsumo = 1}, 1, 1, 30, 480, 240,
+     "Tanyao", kNone},
+    {"ron triplet beside a two-sided run on the same tile stays concealed: 50 fu",
+     {.hand = "78999m234p345s11z", .win = "9m", .seatWind = 0, .riichi = 1}, 1, 1, 50, 800, 400,
+     "Riichi", kNone},
+    {"three triplets and a run, won on the single wait: the 19 pair reading only",
+     {.hand = "1112223339m789s", .win = "9m"}, 1, 4, 50, 4000, 2000, "Sanankou,Sanrenkou",
+     LimitKind::Mangan},
+    {"222 333 444 with the renkou switch on: sanrenkou",
+     {.hand = "222333444p567s9s", .win = "9s"}, 1, 4, 50, 4000, 2000, "Sanankou,Sanrenkou",
+     LimitKind::Mangan},
+    {"222 333 444 with the renkou switch off: sanankou only",
+     {.hand = "222333444p567s9s", .win = "9s", .renkou = 0}, 1, 2, 50, 1600, 800, "Sanankou", kNone},
+    {"one-pin flag (five 1-circles) withholds sanshoku doukou",
+     {.hand = "111m11111p111s45s", .win = "6s"}, 1, 2, 60, 1920, 960, "Sanankou", kNone},
+    {"full tie between two readings: the lower pair candidate stays (30 fu, not 40)",
+     {.hand = "1122334678999m", .win = "4m", .tsumo = 1}, 1, 8, 30, 8000, 4000,
+     "MenzenTsumo,Iipeikou,Chinitsu", LimitKind::Baiman},
+    {"equal figures: the later reading with more han wins (ittsu)",
+     {.hand = "1122334445678m", .win = "9m"}, 1, 10, 30, 8000, 4000,
+     "Pinfu,Iipeikou,Ittsu,Chinitsu", LimitKind::Baiman},
     {"open all-run hand by self-draw: 20 becomes 30",
      {.hand = "567p678s99p34s", .melds = "chi 234m", .win = "5s", .tsumo = 1, .dora = "8p"}, 0, 0, 0,
      0, 0, "", kNone},
@@ -238,6 +268,11 @@ const EvalCase kCases[] = {
     {"no yaku, player: chombo", {.hand = kKanchanHand, .win = "3m", .seat = 0}, 0, 0, 0, -4000, -2000,
      "", kNone},
     {"no yaku, computer seat: no win", {.hand = kKanchanHand, .win = "3m"}, 0, 0, 0, 0, 0, "", kNone},
+    {"open tanyao alone with kuitan off, player: chombo without a reading",
+     {.hand = "67m345p88p456s", .melds = "pon 2p", .win = "8m", .seat = 0, .kuitan = 0}, 0, 0, 0,
+     -4000, -2000, "", kNone},
+    {"thirteen kinds without a duplicate and an unrelated tile: no reading",
+     {.hand = "19m19p19s1234567z", .win = "5m"}, 0, 0, 0, 0, 0, "", kNone},
     {"incomplete hand", {.hand = kKanchanHand, .win = "5m", .riichi = 1}, 0, 0, 0, 0, 0, "", kNone},
     {"test tile 0", {.hand = kKanchanHand, .win = "", .riichi = 1}, 0, 0, 0, 0, 0, "", kNone},
     {"illegal riichi of the player keeps the reading",
@@ -311,5 +346,221 @@ std::string CaseName(const ::testing::TestParamInfo<EvalCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, EvalTable, ::testing::ValuesIn(kCases), CaseName);
+
+// ---- Dora ----------------------------------------------------------------------
+
+struct DoraCase {
+  const char* name;
+  Situation s;
+  int want;  // g_doraCount, counted whether the hand wins or not
+};
+
+const DoraCase kDoraCases[] = {
+    {"indicator 19: the 11 pair and a called run 11-12-13",
+     {.hand = "11m456p789s23s", .melds = "chi 123m", .win = "4s", .dora = "9m"}, 3},
+    {"indicator 19: a pon of 11 counts 3",
+     {.hand = "456p789s23s55m", .melds = "pon 1m", .win = "4s", .dora = "9m"}, 3},
+    {"a called run counts once whichever tile is the dora",
+     {.hand = "456p789s23s55m", .melds = "chi 345m", .win = "4s", .dora = "3m"}, 1},
+    {"indicator 51: white is the dora", {.hand = "55z456p789s23s11m", .win = "4s", .dora = "7z"}, 2},
+    {"indicator 71: East is the dora", {.hand = "111z456p789s23s1m", .win = "1m", .dora = "4z"}, 3},
+    {"indicator 39: the 1 of bamboo", {.hand = "123s456p789s23m1m", .win = "1m", .dora = "9s"}, 1},
+    {"the dora twice in the hand and as the test tile",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "4m"}, 3},
+    {"without riichi the ura indicator adds nothing",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .ura = "4m"}, 0},
+    {"with riichi the ura indicator counts",
+     {.hand = "55m456p789s234s", .win = "5m", .riichi = 1, .dora = "1z", .ura = "4m"}, 3},
+    {"kan-dora switch off: indicators 0 add nothing after kans",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .kanCount = 2}, 0},
+    {"two kans: kan-dora 1 and 2 count, 3 and 4 do not",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .kanDora = "4m4p4p4p",
+      .kanCount = 2}, 3 + 1},
+    {"kan-dora 4 counts only with four kans",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .kanDora = "1z1z1z4m",
+      .kanCount = 4}, 3},
+    {"kan-dora 4 with three kans",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .kanDora = "1z1z1z4m",
+      .kanCount = 3}, 0},
+    {"kan ura with its kan-dora and riichi",
+     {.hand = "55m456p789s234s", .win = "5m", .riichi = 1, .dora = "1z", .kanDora = "1z",
+      .kanUra = "4m", .kanCount = 1}, 3},
+    {"kan ura without riichi",
+     {.hand = "55m456p789s234s", .win = "5m", .dora = "1z", .kanDora = "1z", .kanUra = "4m",
+      .kanCount = 1}, 0},
+    {"kan ura whose kan-dora is not shown yet",
+     {.hand = "55m456p789s234s", .win = "5m", .riichi = 1, .dora = "1z", .kanDora = "1z1z",
+      .kanUra = "1z4m", .kanCount = 1}, 0},
+    {"riichi concealed kan of the ura dora: 4 more",
+     {.hand = "345p789s234s5m", .melds = "ankan 6p", .win = "5m", .riichi = 1, .dora = "4m",
+      .ura = "5p", .kanCount = 1}, 2 + 4},
+    {"an open kan of the dora counts 4",
+     {.hand = "345p789s234s5m", .melds = "kan 6p", .win = "5m", .dora = "5p", .kanCount = 1}, 4},
+    {"the ura indicator reaches no pon",
+     {.hand = "345p789s5m", .melds = "pon 6p, chi 234s", .win = "5m", .riichi = 1, .dora = "1z",
+      .ura = "5p"}, 0},
+    {"the ura indicator reaches no chi",
+     {.hand = "345p789s5m", .melds = "pon 6p, chi 234s", .win = "5m", .riichi = 1, .dora = "1z",
+      .ura = "2s"}, 0},
+    {"the same chi with the dora indicator",
+     {.hand = "345p789s5m", .melds = "pon 6p, chi 234s", .win = "5m", .riichi = 1, .dora = "2s"}, 1},
+};
+
+class DoraTable : public ::testing::TestWithParam<DoraCase> {};
+
+TEST_P(DoraTable, Counts) {
+  const DoraCase& c = GetParam();
+  evaltest::Evaluate(c.s);
+  EXPECT_EQ(g_doraCount, c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, DoraTable, ::testing::ValuesIn(kDoraCases),
+                         [](const ::testing::TestParamInfo<DoraCase>& info) {
+                           std::string n;
+                           for (const char* p = info.param.name; *p; ++p) {
+                             const char ch = *p;
+                             if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                                 (ch >= '0' && ch <= '9')) {
+                               n += ch;
+                             } else if (!n.empty() && n.back() != '_') {
+                               n += '_';
+                             }
+                           }
+                           return n + "_" + std::to_string(info.index);
+                         });
+
+// ---- The calling contract ------------------------------------------------------
+
+// The evaluator never touches the nagashi mangan flag, set or not.
+TEST(EvaluateHandContract, NagashiManganFlagIsLeftAlone) {
+  for (int flag : {0, 1}) {
+    Situation s{.hand = kPinfuHand, .win = "4m"};
+    evaltest::Apply(s);
+    g_yakuFlags[YakuId::NagashiMangan] = flag;
+    EXPECT_EQ(EvaluateHand(1, evaltest::Tile("4m")), 1);
+    EXPECT_EQ(g_yakuFlags[YakuId::NagashiMangan], flag);
+    evaltest::Apply(Situation{.hand = kKanchanHand, .win = "3m"});
+    g_yakuFlags[YakuId::NagashiMangan] = flag;
+    EXPECT_EQ(EvaluateHand(1, evaltest::Tile("3m")), 0);
+    EXPECT_EQ(g_yakuFlags[YakuId::NagashiMangan], flag);
+  }
+}
+
+// Two calls in a row for different seats: only the second call's result is left.
+TEST(EvaluateHandContract, SecondCallReplacesTheFirst) {
+  evaltest::Apply(Situation{.hand = kPinHand, .win = "8p", .seat = 2, .riichi = 1, .dora = "8p"});
+  evaltest::SetHand(3, kPinfuHand);
+  g_seatWind[3] = 2;
+  ASSERT_EQ(EvaluateHand(2, 28), 1);
+  ASSERT_EQ(g_limitFlags[LimitKind::Sanbaiman], 1);
+  g_testTile = 14;
+  g_doraIndicator = 0;
+  g_riichi[2] = 0;
+  EXPECT_EQ(EvaluateHand(3, 14), 1);
+  EXPECT_EQ(evaltest::YakuList(), "Pinfu");
+  EXPECT_EQ(evaltest::LimitSet(), -1);
+  EXPECT_EQ(g_han, 1);
+  EXPECT_EQ(g_fu, 30);
+  EXPECT_EQ(g_doraCount, 0);
+  EXPECT_EQ(g_dealerShare, 480);
+  EXPECT_EQ(g_nonDealerShare, 240);
+  // And a false win of the player after a win: the flags of the win are gone.
+  evaltest::SetHand(0, kKanchanHand);
+  g_testTile = 13;
+  EXPECT_EQ(EvaluateHand(0, 13), 1);
+  EXPECT_EQ(g_chomboFlag, 1);
+  EXPECT_EQ(evaltest::YakuList(), "");
+  EXPECT_EQ(g_han, 0);
+  EXPECT_EQ(g_fu, 0);
+}
+
+// A probe series over the 34 kinds: the state turns 2 at the first complete
+// four-set reading and stays 2 until the caller clears it; every later call
+// gets the extra han.
+TEST(EvaluateHandContract, ProbeSweepTurnsTheStateToTwo) {
+  evaltest::Apply(Situation{.hand = kKanchanHand});
+  g_probeMode = 1;
+  int wins = 0;
+  int winning = 0;
+  for (int k : kTileKinds) {
+    g_testTile = k;
+    if (EvaluateHand(1, k) == 1) {
+      ++wins;
+      winning = k;
+      EXPECT_EQ(g_han, 1) << k;  // the extra han alone
+    }
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(winning, 13);
+  EXPECT_EQ(g_probeMode, 2);
+  // A later real evaluation while the caller has not cleared it still counts it.
+  g_testTile = 13;
+  EXPECT_EQ(EvaluateHand(1, 13), 1);
+  EXPECT_EQ(g_han, 1);
+  g_probeMode = 0;
+  EXPECT_EQ(EvaluateHand(1, 13), 0);
+}
+
+// A seven-pairs wait never sees a four-set reading: the state stays 1 and the
+// seven pairs get no extra han.
+TEST(EvaluateHandContract, SevenPairsProbeStaysAtOne) {
+  evaltest::Apply(Situation{.hand = "2266m4488p3355s7s"});
+  g_probeMode = 1;
+  int wins = 0;
+  for (int k : kTileKinds) {
+    g_testTile = k;
+    if (EvaluateHand(1, k) == 1) {
+      ++wins;
+      EXPECT_EQ(k, 37);
+      EXPECT_EQ(g_han, 3);  // chiitoitsu and tanyao
+    }
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(g_probeMode, 1);
+}
+
+// After the call the work sets are empty and the pair is the last candidate
+// tried (0 when the last position held no pair).
+TEST(EvaluateHandContract, WorkAreasAfterTheCall) {
+  evaltest::Evaluate(Situation{.hand = kPinfuHand, .win = "4m"});
+  for (int s : g_evalSets) EXPECT_EQ(s, 0);
+  EXPECT_EQ(g_evalPair, 0);
+  // Slots 12 and 13 of the sorted copy hold the pair of red dragons.
+  evaltest::Evaluate(Situation{.hand = "23678m456p345s77z", .win = "4m"});
+  EXPECT_EQ(g_evalPair, 51);
+  for (int s : g_evalSets) EXPECT_EQ(s, 0);
+}
+
+// The seat's melds are the first sets of a reading, in meld-slot order, then
+// the hand's sets by their lowest tile.
+TEST(Readings, MeldsComeFirstInBuildOrder) {
+  evaltest::Apply(Situation{.hand = "123m678s2p", .melds = "chi 345s, pon 9p"});
+  int saved[14];
+  int work[14];
+  BuildSortedWorkCopy(1, 22, saved);
+  // Sorted: 11 12 13 22 22 36 37 38, empty slots last.
+  EXPECT_EQ(saved[0], 11);
+  EXPECT_EQ(saved[7], 38);
+  EXPECT_EQ(saved[8], 0);
+  EXPECT_EQ(saved[13], 0);
+  EXPECT_EQ(FormFourSetReading(1, saved, 3, work), 1);
+  EXPECT_EQ(g_evalPair, 22);
+  EXPECT_EQ(g_evalSets[0], 33);   // the chi 345s, kind 0
+  EXPECT_EQ(g_evalSets[1], 229);  // the pon of 9p, kind 2
+  EXPECT_EQ(g_evalSets[2], 111);
+  EXPECT_EQ(g_evalSets[3], 136);
+  // Slots 0 and 1 differ: no pair candidate, nothing touched.
+  EXPECT_EQ(FormFourSetReading(1, saved, 0, work), 0);
+  EXPECT_EQ(g_evalSets[3], 136);
+  // With 13 in place of the second 22 the pair of 13s leaves 11 12 22: the
+  // third set fails and stays 0.
+  BuildSortedWorkCopy(1, 13, saved);
+  EXPECT_EQ(FormFourSetReading(1, saved, 2, work), -1);
+  EXPECT_EQ(g_evalPair, 13);
+  EXPECT_EQ(g_evalSets[1], 229);
+  EXPECT_EQ(g_evalSets[2], 0);
+  EXPECT_EQ(g_evalSets[3], 0);
+  for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
+}
 
 }  // namespace
