@@ -1,0 +1,150 @@
+// results_support.h -- a quiet table for the result-screen tests, scripted
+// clicks, and the texts and pictures a screen drew, read back from the
+// headless call log.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "frame/assets.h"
+#include "frame/game_state.h"
+#include "frame/mouse.h"
+#include "frame/random.h"
+#include "frame/system.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+#include "rules/hand_result.h"
+
+namespace results_test {
+
+// The colours as the set-up makes them.
+inline void MakeColours() {
+  g_colorWhite = MakeColor(255, 255, 255);
+  g_colorBlack = MakeColor(0, 0, 0);
+  g_colorOrange = MakeColor(255, 160, 50);
+  g_colorGreen = MakeColor(40, 180, 30);
+  g_colorLightGreen = MakeColor(160, 255, 50);
+  g_colorRed = MakeColor(255, 70, 60);
+  g_colorViolet = MakeColor(135, 130, 255);
+  g_colorYellow = MakeColor(255, 255, 50);
+}
+
+inline void ClearHandResult() {
+  for (int& f : g_yakuFlags) f = 0;
+  for (int& f : g_limitFlags) f = 0;
+  g_han = g_fu = g_doraCount = g_yakumanFlag = 0;
+  g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
+}
+
+// Start-up state, hand 1, seat 0 the dealer and East at the seating draw,
+// 25000 points each, named seats, a wall of 40 live tiles, dora indicator 41.
+// Tile images are the numbers 1000 + TileCode, so the log names the tile.
+inline void QuietTable() {
+  headless::Reset();
+  ResetGameStateForTest();
+  ResetAssetHandlesForTest();
+  ClearRandomQueue();
+  SeedRandom(11);
+  headless::SetFrameHook({});
+  headless::SetAutoCloseFrame(5000);
+  MakeColours();
+  ClearHandResult();
+  g_abilityMode = 0;
+  g_handNumber = 1;
+  g_wallRemaining = 40;
+  g_doraIndicator = 41;
+  g_uraIndicator = 0;
+  for (int n = 0; n < 4; ++n) g_kanDoraIndicator[n] = g_kanUraIndicator[n] = 0;
+  static const char* const kNames[4] = {"PLAYER", "COM1", "COM2", "COM3"};
+  for (int s = 0; s < kSeatCount; ++s) {
+    g_seatWind[s] = s;
+    g_startWind[s] = s;
+    g_points[s] = 25000;
+    g_pendingPoints[s] = 0;
+    g_liableSeat[s] = -1;
+    g_riichiTileIndex[s] = 1000;
+    g_seatCharacter[s] = 10 * (s + 1) + 40;  // characters 5-8
+    g_seatCallLevel[s] = 2;
+    g_seatRiichiLevel[s] = 4;
+    for (int i = 0; i < 16; ++i) g_seatName[s][i] = 0;
+    std::snprintf(g_seatName[s], 16, "%s", kNames[s]);
+  }
+  for (int t = 11; t <= 71; ++t)
+    if (IsTileCode(t)) g_tileImage[t] = 1000 + t;
+  g_turn = 1;
+}
+
+inline void SetHand(int seat, std::initializer_list<int> tiles) {
+  for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = 0;
+  int i = 0;
+  for (int t : tiles) g_hand[seat][i++] = t;
+}
+
+// Makes `seat` the dealer, the others following in turn order.
+inline void SetDealer(int seat) {
+  for (int s = 0; s < kSeatCount; ++s) g_seatWind[s] = (s - seat + 4) % 4;
+}
+
+// A left click on an empty part of the table once `frame` frames are shown
+// (pressed at that frame, released at the next).
+inline void ClickAt(int frame, int x = 700, int y = 100) {
+  headless::QueueMouse(frame, x, y, 1);
+  headless::QueueMouse(frame + 1, x, y, 0);
+}
+
+// One text a screen drew: where, in which colour and tint, and its bytes.
+struct Text {
+  int x, y, colour;
+  std::string text;
+  int tint;  // the red channel of the tint in force
+  int frame; // the number of frames presented before it was drawn
+};
+struct Picture {
+  int x, y, image, transparent;
+  int frame;
+};
+
+// Every text and picture of the log, with its frame.
+inline std::vector<Text> LoggedTexts() {
+  std::vector<Text> out;
+  int frame = 0;
+  for (const headless::KitCall& c : headless::CallLog()) {
+    if (c.op == "ClearDrawTarget") ++frame;
+    if (c.op == "DrawTextAt" || c.op == "DrawFormattedText")
+      out.push_back({int(c.args[0]), int(c.args[1]), int(c.args[2]), c.detail, c.tintR, frame});
+  }
+  return out;
+}
+inline std::vector<Picture> LoggedPictures() {
+  std::vector<Picture> out;
+  int frame = 0;
+  for (const headless::KitCall& c : headless::CallLog()) {
+    if (c.op == "ClearDrawTarget") ++frame;
+    if (c.op == "DrawImage")
+      out.push_back({int(c.args[0]), int(c.args[1]), int(c.args[2]), int(c.args[3]), frame});
+  }
+  return out;
+}
+// The texts of one frame.
+inline std::vector<Text> TextsOfFrame(const std::vector<Text>& all, int frame) {
+  std::vector<Text> out;
+  for (const Text& t : all)
+    if (t.frame == frame) out.push_back(t);
+  return out;
+}
+// The text drawn at (x, y), "" when none.
+inline std::string TextAt(const std::vector<Text>& texts, int x, int y) {
+  for (const Text& t : texts)
+    if (t.x == x && t.y == y) return t.text;
+  return "";
+}
+inline const Text* FindText(const std::vector<Text>& texts, const std::string& text) {
+  for (const Text& t : texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+}  // namespace results_test
