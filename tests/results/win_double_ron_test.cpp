@@ -31,14 +31,11 @@ TEST(WinDoubleRon, BothWinnersAreShownAndPaidAndTheRonMarkSurvivesTheFirstScreen
   g_riverCount[1] = 0;
   g_turn = 1;
 
-  std::vector<int> ronAtScreenStart;  // the Ron mark as each win screen began
-  int lastMask = -1;
   computer_test::PlayerAnswers(true);
   headless::SetCallLogging(true, true);
   ResolveDiscard(1);
   headless::SetCallLogging(false);
   headless::SetFrameHook({});
-  (void)lastMask;
 
   std::vector<std::string> figures;
   for (const Text& t : LoggedTexts())
