@@ -288,5 +288,16 @@ TEST_F(DrawScreenshotTest, NineTerminals) {
   EXPECT_GT(violetPixels_, 50);
 }
 
+// The four-riichi abort with a noten seat: the illegal-riichi lines above the
+// four-riichi line, and every seat's picture.
+TEST_F(DrawScreenshotTest, FourRiichiWithAnIllegalRiichi) {
+  LoadTable(0b0111);
+  g_wallRemaining = 20;
+  for (int s = 0; s < kSeatCount; ++s)
+    if (g_riichi[s] == 0) PutInRiichi(s);
+  Shoot(DrawKind::Exhaustive, "four_riichi_illegal");
+  EXPECT_GT(violetPixels_, 50);
+}
+
 }  // namespace
 }  // namespace drawn_test
