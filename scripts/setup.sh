@@ -12,8 +12,8 @@ RAIMEI_PACKAGES=(
   libogg-dev libvorbis-dev libmpg123-dev libzip-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   fonts-ipafont-gothic
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  # tools, tests and benchmarks
+  nlohmann-json3-dev libgtest-dev libbenchmark-dev
 )
 
 RAIMEI_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -9,6 +9,7 @@
 
 #include "frame/assets.h"
 #include "frame/game_state.h"
+#include "hand_generator.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
 
@@ -552,6 +553,73 @@ TEST_F(SettleWinTest, PointsAreConservedOverRandomSettlements) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), Op("PlaySoundHandle", {chombo ? kChombo : kDamage, 0, 1}));
   }
+}
+
+// The same over real evaluations: generated complete hands (some of them false
+// wins of the player, settled as chombos), with random honba, sticks,
+// responsibility markers and a second ron of the same discard now and then.
+TEST_F(SettleWinTest, PointsAreConservedOverEvaluatedWins) {
+  handgen::Generator gen(31337u);
+  std::mt19937 rng(4711);
+  auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  int settled = 0;
+  int chombos = 0;
+  for (int round = 0; round < 6000; ++round) {
+    SCOPED_TRACE(round);
+    handgen::Hand h;
+    gen.Next(&h);
+    ResetGameStateForTest();
+    g_bgmHandle = kBgm;
+    g_seDamage = kDamage;
+    g_seChombo = kChombo;
+    handgen::Apply(h);
+    for (int s = 0; s < kSeatCount; ++s) {
+      g_seatWind[s] = (s - h.seat + h.seatWind + 4) % 4;
+      g_liableSeat[s] = -1;
+      if (s != h.seat) g_riichi[s] = below(3) == 0;
+    }
+    int riichiSeats = 0;
+    for (int s = 0; s < kSeatCount; ++s) riichiSeats += g_riichi[s];
+    g_riichiPot = 1000 * (riichiSeats + below(3));
+    g_ruleDaiminkanPao = below(2);
+    const int marker = below(4);
+    if (marker == 1) g_liableSeat[h.seat] = (h.seat + 1 + below(3)) % 4;
+    if (marker == 2) g_liableSeat[h.seat] = 4 + (h.seat + 1 + below(3)) % 4;
+    const int ret = EvaluateHand(h.seat, h.tile);
+    const bool win = h.seat == 0 ? g_chomboFlag == 0 : ret == 1;
+    if (!win && g_chomboFlag == 0) continue;
+    chombos += g_chomboFlag;
+    const int payer = (h.seat + 1 + below(3)) % 4;
+    const bool split = g_chomboFlag == 0 && g_tsumoFlag == 0 && g_liableSeat[h.seat] >= 4;
+    const int potBefore = g_riichiPot;
+    SettleWin(h.seat, payer);
+    ++settled;
+    int sum = 0;
+    for (int s = 0; s < kSeatCount; ++s) {
+      sum += g_pendingPoints[s];
+      EXPECT_EQ(g_pendingPoints[s] % (split ? 50 : 100), 0) << "seat " << s;
+    }
+    EXPECT_EQ(sum, potBefore - g_riichiPot);
+    EXPECT_NE(g_dealerShare, 0);
+
+    // A second winner of the same discard, when the first was a ron: the
+    // changes add up and the pot is already gone.
+    if (g_tsumoFlag == 0 && g_chomboFlag == 0 && below(4) == 0) {
+      const int second = (h.seat + 1) % 4 == payer ? (payer + 1) % 4 : (h.seat + 1) % 4;
+      g_dealerShare = 8000;
+      g_nonDealerShare = 4000;
+      g_liableSeat[second] = -1;
+      const int potNow = g_riichiPot;
+      SettleWin(second, payer);
+      int sum2 = 0;
+      for (int s = 0; s < kSeatCount; ++s) sum2 += g_pendingPoints[s];
+      EXPECT_EQ(sum2, potBefore - potNow);
+      EXPECT_EQ(g_riichiPot, 0);
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(settled, 1000);
+  EXPECT_GT(chombos, 50);
 }
 
 }  // namespace
