@@ -9,6 +9,7 @@
 #include "frame/game_state.h"
 #include "frame/mouse.h"
 #include "frame/system.h"
+#include "rules/hand_result.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "probe_board.h"
@@ -160,6 +161,17 @@ namespace {
   X(g_colorViolet) \
   X(g_colorYellow) \
   X(g_fontLarge) \
+  X(g_yakuFlags) \
+  X(g_limitFlags) \
+  X(g_han) \
+  X(g_fu) \
+  X(g_doraCount) \
+  X(g_yakumanFlag) \
+  X(g_dealerShare) \
+  X(g_nonDealerShare) \
+  X(g_chomboFlag) \
+  X(g_evalSets) \
+  X(g_evalPair) \
 
 std::vector<unsigned char> SnapshotReadState() {
   std::vector<unsigned char> bytes;
