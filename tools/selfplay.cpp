@@ -8,7 +8,9 @@
 // player's seat holds the right button (every question passes), throws its
 // drawn tile, picks the first seating lot and clicks every other screen away
 // off the buttons, so the game's own code paths are the ones that run. Frames
-// are drawn (the board moves the pending points) but nothing waits on a clock.
+// are drawn (the board moves the pending points) but nothing waits on a clock;
+// the common pictures and sounds are not loaded (a handle of 0 draws and plays
+// nothing), which keeps the frames cheap and changes no decision.
 // One line per match, then a summary line; the same seed prints the same
 // lines. The exit status is 1 when any invariant broke.
 #include <cstdio>

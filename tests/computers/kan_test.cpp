@@ -249,6 +249,26 @@ TEST_F(ComputerKan, PlayersRonOnAConcealedKanWithoutThirteenOrphansIsAChombo) {
   ExpectZeroSum();
 }
 
+TEST_F(ComputerKan, PlayerRobsAConcealedTerminalKanWithThirteenOrphans) {
+  PlayerAnswers(true);
+  Hand(0, {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71});
+  Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
+  g_hand[1][13] = 19;
+  g_riichi[1] = 1;
+  g_turn = 1;
+  SetWall({}, {29});
+  EXPECT_EQ(TryComputerOwnKan(1), 1);
+  EXPECT_EQ(g_chomboFlag, 0);
+  EXPECT_EQ(g_furitenRon, 0);
+  EXPECT_EQ(g_yakuFlags[YakuId::Kokushi], 1);
+  // The dealer's yakuman, paid by the kan maker alone.
+  EXPECT_EQ(Total(0), 25000 + 48000);
+  EXPECT_EQ(Total(1), 25000 - 48000);
+  EXPECT_EQ(Total(2), 25000);
+  EXPECT_EQ(Total(3), 25000);
+  ExpectZeroSum();
+}
+
 TEST_F(ComputerKan, ASimpleConcealedKanIsNotOfferedToThePlayer) {
   PlayerAnswers(true);
   Hand(0, {12, 13, 14, 22, 23, 26, 27, 28, 33, 34, 35, 38, 38});  // waits on 21 and 24
