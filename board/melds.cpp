@@ -87,24 +87,26 @@ constexpr SeatMelds kSeatMelds[kSeatCount] = {
      {{0, 455}, {0, 503}, {0, 479}, {0, 527}}},
 };
 
-class MeldPainter {
- public:
-  MeldPainter(const SeatMelds& layout, int slot)
-      : layout_(layout), dx_(layout.slotStep.x * slot), dy_(layout.slotStep.y * slot) {}
-
-  // The tiles along the meld: upright in rows, sideways in columns.
-  void Ordinary(Place at, int tile) const { DrawTileFace(at.x + dx_, at.y + dy_, tile, layout_.vertical); }
-  // The called tile, lying across the meld.
-  void Turned(Place at, int tile) const { DrawTileFace(at.x + dx_, at.y + dy_, tile, !layout_.vertical); }
-  void Back(Place at) const {
-    DrawImage(at.x + dx_, at.y + dy_, layout_.vertical ? g_tileBackSideways : g_tileBack, 0);
-  }
-
- private:
-  const SeatMelds& layout_;
-  int dx_;
-  int dy_;
+// Where slot `slot` of a seat lies: its layout and its offset from slot 0.
+struct SlotPlace {
+  const SeatMelds* layout;
+  int dx;
+  int dy;
 };
+
+// A tile along the meld: upright in rows, sideways in columns.
+void DrawOrdinary(const SlotPlace& slot, Place at, int tile) {
+  DrawTileFace(at.x + slot.dx, at.y + slot.dy, tile, slot.layout->vertical);
+}
+
+// The called tile, lying across the meld.
+void DrawTurned(const SlotPlace& slot, Place at, int tile) {
+  DrawTileFace(at.x + slot.dx, at.y + slot.dy, tile, !slot.layout->vertical);
+}
+
+void DrawBack(const SlotPlace& slot, Place at) {
+  DrawImage(at.x + slot.dx, at.y + slot.dy, slot.layout->vertical ? g_tileBackSideways : g_tileBack, 0);
+}
 
 }  // namespace
 
@@ -115,7 +117,7 @@ void DrawMeldSlot(int seat, int slot) {
   const int tile = code % 100;
   if (!IsTileCode(tile)) return;
   const SeatMelds& layout = kSeatMelds[seat];
-  const MeldPainter paint(layout, slot);
+  const SlotPlace where{&layout, layout.slotStep.x * slot, layout.slotStep.y * slot};
 
   if (group >= 1 && group <= 9) {
     const SetPlaces& at = layout.called[(group - 1) / 3];
@@ -125,27 +127,27 @@ void DrawMeldSlot(int seat, int slot) {
       const int called = (group - 1) % 3;
       const int lower = called == 0 ? 1 : 0;
       const int higher = called == 2 ? 1 : 2;
-      paint.Turned(at.turned, run[called]);
-      paint.Ordinary(at.first, run[lower]);
-      paint.Ordinary(at.second, run[higher]);
+      DrawTurned(where, at.turned, run[called]);
+      DrawOrdinary(where, at.first, run[lower]);
+      DrawOrdinary(where, at.second, run[higher]);
     } else if (kind == 2 || kind == 4) {
-      paint.Turned(at.turned, tile);
-      paint.Ordinary(at.first, tile);
-      paint.Ordinary(at.second, tile);
-      if (kind == 4) paint.Ordinary(at.extra, tile);
+      DrawTurned(where, at.turned, tile);
+      DrawOrdinary(where, at.first, tile);
+      DrawOrdinary(where, at.second, tile);
+      if (kind == 4) DrawOrdinary(where, at.extra, tile);
     }
   } else if (group == 10 && kind == 5) {
     const Place* at = layout.concealed;
-    paint.Back(at[0]);
-    paint.Ordinary(at[1], tile);
-    paint.Ordinary(at[2], tile);
-    paint.Back(at[3]);
+    DrawBack(where, at[0]);
+    DrawOrdinary(where, at[1], tile);
+    DrawOrdinary(where, at[2], tile);
+    DrawBack(where, at[3]);
   } else if ((group == 11 || group == 14 || group == 17) && kind == 4) {
     const SetPlaces& at = layout.added[(group - 11) / 3];
-    paint.Turned(at.turned, tile);
-    paint.Ordinary(at.first, tile);
-    paint.Ordinary(at.second, tile);
-    paint.Turned(at.extra, tile);
+    DrawTurned(where, at.turned, tile);
+    DrawOrdinary(where, at.first, tile);
+    DrawOrdinary(where, at.second, tile);
+    DrawTurned(where, at.extra, tile);
   }
   // Anything else (an empty slot, a group or kind no call stores) draws nothing.
 }
