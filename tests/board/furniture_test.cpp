@@ -307,5 +307,67 @@ TEST_F(BoardTest, OnlyDrawsAndKeysWhatTheTableKeys) {
   }
 }
 
+// Within a section the seats take their turns in a fixed order, also where
+// their items never overlap: sticks 0, 2, 1, 3; portraits and scores 0 to 3;
+// melds slot by slot, each slot for seats 0, 2, 1, 3; the computer hands slot
+// by slot, the backs of seats 1, 2, 3 and then the faces of seats 1, 3, 2;
+// rivers slot by slot, each for seats 0, 2, 1, 3.
+TEST_F(BoardTest, SeatsTakeTheirTurnsInEachSection) {
+  for (int s = 0; s < kSeatCount; ++s) {
+    g_riichi[s] = 1;
+    for (int i = 0; i < kMeldSlots; ++i) g_melds[s][i] = 1221 + s;  // pons of 1-4 circles
+    for (int i = 0; i < kRiverSlots; ++i) g_river[s][i] = 11 + s;  // 1-4 characters
+    g_riichiTileIndex[s] = 1000;
+  }
+  for (int i = 0; i < kHandSlots; ++i) {
+    g_hand[1][i] = 31;
+    g_hand[2][i] = 32;
+    g_hand[3][i] = 33;
+  }
+  g_openHandsMask = 7;
+  headless::SetCallLogging(true, true);
+  DrawBoard();
+  std::vector<std::pair<int, int>> sticks;
+  std::vector<int> faces, melds, hands, rivers;
+  for (const Draw& d : ImageDraws()) {
+    if (d.image == g_riichiStickImage) sticks.emplace_back(d.x, d.y);
+    for (int s = 0; s < kSeatCount; ++s) {
+      for (int k = 0; k < 3; ++k) {
+        if (d.image == g_seatFace[s][k]) faces.push_back(s);
+      }
+      if (d.image == TileImage(21 + s) || d.image == TileImageSideways(21 + s)) melds.push_back(s);
+      if (d.image == TileImage(11 + s)) rivers.push_back(s);
+    }
+    // Hands: 1 to 3 the backs of seats 1 to 3, 11 to 13 their faces.
+    if (d.image == g_tileBackSideways && d.x == 750) hands.push_back(1);
+    if (d.image == g_tileBack && d.y == 20) hands.push_back(2);
+    if (d.image == g_tileBackSideways && d.x == 50) hands.push_back(3);
+    for (int s = 1; s <= 3; ++s) {
+      if (d.image == TileImage(30 + s) || d.image == TileImageSideways(30 + s)) hands.push_back(10 + s);
+    }
+  }
+  EXPECT_EQ(sticks, (std::vector<std::pair<int, int>>{{300, 420}, {500, 120}, {670, 300}, {150, 300}}));
+  EXPECT_EQ(faces, (std::vector<int>{0, 1, 2, 3}));
+  std::vector<int> wantMelds, wantHands, wantRivers;
+  for (int slot = 0; slot < kMeldSlots; ++slot) {
+    for (int s : {0, 2, 1, 3}) wantMelds.insert(wantMelds.end(), 3, s);
+  }
+  for (int i = 0; i < kHandSlots; ++i) wantHands.insert(wantHands.end(), {1, 2, 3, 11, 13, 12});
+  for (int i = 0; i < kRiverSlots; ++i) wantRivers.insert(wantRivers.end(), {0, 2, 1, 3});
+  EXPECT_EQ(melds, wantMelds);
+  EXPECT_EQ(hands, wantHands);
+  EXPECT_EQ(rivers, wantRivers);
+  // The scores' digits: all of seat 0's, then seat 1's, seat 2's, seat 3's.
+  std::vector<int> scoreSeats;
+  for (const Draw& d : ImageDraws()) {
+    for (int digit = 0; digit < 10; ++digit) {
+      if (d.image != g_digitImage[digit]) continue;
+      int seat = d.y == 462 ? 0 : d.x == 715 ? 1 : d.y == 75 ? 2 : d.x == 105 ? 3 : -1;
+      if (scoreSeats.empty() || scoreSeats.back() != seat) scoreSeats.push_back(seat);
+    }
+  }
+  EXPECT_EQ(scoreSeats, (std::vector<int>{0, 1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace board_test
