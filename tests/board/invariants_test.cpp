@@ -243,5 +243,41 @@ TEST_F(InvariantTest, TintedBoardIsThePlainOneScaled) {
   }
 }
 
+// No handle is tested before a draw: pictures whose load failed (-1) or that
+// were never loaded (0) draw nothing, and the rest of the frame (the texts)
+// is drawn as usual.
+TEST_F(InvariantTest, FailedLoadsLeaveOnlyTheTexts) {
+  for (int handle : {-1, 0}) {
+    SCOPED_TRACE(handle);
+    board_states::BusyMidHand();
+    ResetAssetHandlesForTest();
+    if (handle == -1) {
+      g_tableImage = g_potStickImage = g_riichiStickImage = g_namePlateFrameImage = -1;
+      g_tileBack = g_tileBackSideways = g_nineTerminalsImage = g_dealInMarkImage = -1;
+      for (int& h : g_tileImage) h = -1;
+      for (int& h : g_tileImageSideways) h = -1;
+      for (int& h : g_digitImage) h = -1;
+      for (int& h : g_buttonImage) h = -1;
+      for (int& h : g_buttonImageOff) h = -1;
+      for (int& h : g_bottomFrameImage) h = -1;
+      for (int& h : g_firstDealerMarker) h = -1;
+      for (int& h : g_seatNameImage) h = -1;
+      for (auto& faces : g_seatFace) {
+        for (int& h : faces) h = -1;
+      }
+    }
+    Frame f = DrawFrame();
+    int lit = 0, stray = 0;
+    for (int y = 0; y < headless::kHeight; ++y) {
+      for (int x = 0; x < headless::kWidth; ++x) {
+        if ((f[static_cast<std::size_t>(y) * headless::kWidth + x] & 0xffffff) == 0) continue;
+        ++(InText(x, y) ? lit : stray);
+      }
+    }
+    EXPECT_EQ(stray, 0);
+    EXPECT_GT(lit, 100) << "the counters and the timer are still drawn";
+  }
+}
+
 }  // namespace
 }  // namespace board_test
