@@ -10,7 +10,9 @@
 // applied, g_testTile is set to the tile unless the line names it, and
 // EvaluateHand(seat, tile) runs. With "payer" (0-3) the line also runs SettleWin(seat, payer) on the
 // headless back-end (waits and blocking sounds return at once) and prints the
-// pending points, the pot, the dealer outcome and the responsibility markers.
+// pending points, the pot, the dealer outcome and the responsibility markers,
+// and under "settled" the figures the win screen reads afterwards; a computer
+// seat's invalid win is not settled ("settled": null), as in a match.
 //
 // Values are ints (true/false count as 1/0). Tile-valued variables also take
 // the hand notation: "123m456p789s11z" (m characters, p circles, s bamboo, z
@@ -197,9 +199,11 @@ void Apply(const Variable& v, const json& value, int seat) {
       for (int s = 0; s < kSeatCount; ++s) v.data[s] = IntValue(value[s], v);
     } else {
       v.data[v.perSeat ? seat : 0] = IntValue(value, v);
-      const int wind = v.data[seat];
-      if (v.data == g_seatWind && wind >= 0 && wind < 4) {
-        for (int k = 1; k < kSeatCount; ++k) g_seatWind[(seat + k) % 4] = (wind + k) % 4;
+      if (v.data == g_seatWind) {
+        const int wind = g_seatWind[seat];
+        if (wind >= 0 && wind < 4) {
+          for (int k = 1; k < kSeatCount; ++k) g_seatWind[(seat + k) % 4] = (wind + k) % 4;
+        }
       }
     }
     return;
@@ -295,39 +299,54 @@ json RunLine(const std::string& text) {
   out["yaku"] = yaku;
 
   if (payer >= 0) {
-    SettleWin(seat, payer);
+    // The match settles only a win or the player's false win: a computer
+    // seat's invalid win is left unsettled.
+    const bool settle = seat == Seat::Player || out["return"] == 1;
+    if (settle) SettleWin(seat, payer);
     out["g_pendingPoints"] = SeatArray(g_pendingPoints);
     out["g_riichiPot"] = g_riichiPot;
     out["g_dealerOutcome"] = g_dealerOutcome;
     out["g_liableSeat"] = SeatArray(g_liableSeat);
     // What the win screen reads after the settlement.
-    out["settled"] = {{"g_dealerShare", g_dealerShare},
-                      {"g_nonDealerShare", g_nonDealerShare},
-                      {"g_tsumoFlag", g_tsumoFlag}};
+    if (settle) {
+      out["settled"] = {{"g_dealerShare", g_dealerShare},
+                        {"g_nonDealerShare", g_nonDealerShare},
+                        {"g_tsumoFlag", g_tsumoFlag}};
+    } else {
+      out["settled"] = nullptr;
+    }
   }
   return out;
 }
 
+// One input line to its output line (without the newline); the reason for an
+// error line also goes to `err`.
+std::string AnswerLine(std::string text, long long lineNumber, std::ostream& err) {
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  json out;
+  try {
+    out = RunLine(text);
+  } catch (const LineError& e) {
+    err << "raimei-hand: line " << lineNumber << ": " << e.message << '\n';
+    out = json{{"error", e.message}};
+  }
+  // Messages may quote bytes of the input that are not UTF-8.
+  return out.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 }  // namespace
 
+// The tool's tests include this file for AnswerLine and leave main out.
+#ifndef RAIMEI_HAND_TOOL_NO_MAIN
 int main() {
   headless::Enable();
   std::ios::sync_with_stdio(false);
   std::string text;
   long long lineNumber = 0;
   while (std::getline(std::cin, text)) {
-    ++lineNumber;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    json out;
-    try {
-      out = RunLine(text);
-    } catch (const LineError& e) {
-      std::cerr << "raimei-hand: line " << lineNumber << ": " << e.message << '\n';
-      out = json{{"error", e.message}};
-    }
-    // Messages may quote bytes of the input that are not UTF-8.
-    std::cout << out.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+    std::cout << AnswerLine(text, ++lineNumber, std::cerr) << '\n';
     std::cout.flush();
   }
   return 0;
 }
+#endif
