@@ -36,9 +36,12 @@ void MarkDealInTiles(int seat) {
   for (int i = 0; i < kHandSlots; ++i) g_dealInMark[i] = 0;
 
   // A tile is dangerous when it would be another seat's ron; a hand that
-  // could win only by its own self-draw yaku is no danger.
+  // could win only by its own self-draw yaku is no danger, nor one that would
+  // borrow the asker's kan replacement draw for a rinshan.
   const int savedTsumo = g_tsumoFlag;
+  const int savedRinshan = g_rinshanFlag;
   g_tsumoFlag = 0;
+  g_rinshanFlag = 0;
   for (int kind : kTileKinds) {
     g_testTile = kind;
     for (int s = 0; s < kSeatCount && tetuori[kind] == 0; ++s) {
@@ -47,6 +50,7 @@ void MarkDealInTiles(int seat) {
     }
   }
   g_tsumoFlag = savedTsumo;
+  g_rinshanFlag = savedRinshan;
   g_dealerShare = 0;
   g_chomboFlag = 0;
 

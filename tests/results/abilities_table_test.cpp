@@ -259,6 +259,7 @@ struct MarkCase {
   const std::vector<int>* others[4];  // the other seats' hands (the asker's entry unused)
   int riichiSeat;                     // -1 none
   std::vector<int> marked;            // the asker's slots
+  int rinshan = 0;                    // the asker has just drawn a replacement tile
 };
 void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
 
@@ -276,6 +277,7 @@ TEST_P(DealInMarks, MarksTheTilesAnotherSeatWouldRonOn) {
     g_discardKeepValue[i] = i;
   }
   g_tsumoFlag = 1;
+  g_rinshanFlag = c.rinshan;
   MarkDealInTiles(c.asker);
   std::vector<int> marks, keeps;
   for (int i = 0; i < kHandSlots; ++i) {
@@ -291,6 +293,7 @@ TEST_P(DealInMarks, MarksTheTilesAnotherSeatWouldRonOn) {
     EXPECT_EQ(keeps, c.marked);
   }
   EXPECT_EQ(g_tsumoFlag, 1);
+  EXPECT_EQ(g_rinshanFlag, c.rinshan);
   EXPECT_EQ(g_dealerShare, 0);
   EXPECT_EQ(g_chomboFlag, 0);
   EXPECT_TRUE(CutInSeats().empty());
@@ -302,6 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"PlayerSeesARiichiWait", 0, {nullptr, &kRiichiOn38, &kNothing, &kNothing}, 1, {3, 13}},
         MarkCase{"PlayerSeesTanyaoWaits", 0, {nullptr, &kNothing, &kNothing, &kTanyao}, -1, {5, 6}},
         MarkCase{"ANoYakuWaitIsNoDanger", 0, {nullptr, &kNothing, &kNoYakuOn39, &kNothing}, -1, {}},
+        MarkCase{"ANoYakuWaitAfterTheAskersKan", 0, {nullptr, &kNothing, &kNoYakuOn39, &kNothing}, -1,
+                 {}, 1},
+        MarkCase{"ComputerAfterItsKan", 1, {&kNoYakuOn39, nullptr, &kTanyao, &kNothing}, -1, {5, 6},
+                 1},
         MarkCase{"EveryOtherSeatCounts", 0, {nullptr, &kTanyao, &kNoYakuOn39, &kRiichiOn38}, 3,
                  {3, 5, 6, 13}},
         MarkCase{"TheAskersOwnWaitDoesNot", 1, {&kNothing, nullptr, &kNothing, &kNothing}, 1, {}},
