@@ -31,11 +31,15 @@ bool MayRob(int s, int c, bool concealed) {
   return !concealed || g_yakuFlags[YakuId::Kokushi] == 1;
 }
 
-void SettleRobbingWin(int s, int c) {
+// The robber's ron, paid by the player. The one-pin check counts the robber's
+// 14 slots: it comes before the kan tile is laid in for a concealed kan and
+// after it for an added kan.
+void SettleRobbingWin(int s, int c, bool concealed) {
   PlaySoundHandle(g_voiceRon[s], 0, 1);
-  CheckOnePinHand(s);
+  if (concealed) CheckOnePinHand(s);
   g_hand[s][13] = c;
   g_testTile = c;
+  if (!concealed) CheckOnePinHand(s);
   SettleWin(s, 0);
   ShowWinResult(s);
 }
@@ -78,7 +82,7 @@ int ConcealedKan(int slot) {
   bool robbed = false;
   for (int s = 1; s <= 3; ++s) {
     if (!MayRob(s, c, true)) continue;
-    SettleRobbingWin(s, c);
+    SettleRobbingWin(s, c, true);
     robbed = true;
     // Asking the later seats must not undo the settled win: a seat that
     // cannot rob leaves an empty hand result behind.
@@ -128,7 +132,7 @@ int AddedKan(int slot) {
   bool robbed = false;
   for (int s = 1; s <= 3; ++s) {
     if (MayRob(s, c, false)) {
-      SettleRobbingWin(s, c);
+      SettleRobbingWin(s, c, false);
       robbed = true;
       bool later = false;
       for (int o = s + 1; o <= 3; ++o)

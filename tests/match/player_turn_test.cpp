@@ -361,4 +361,24 @@ TEST_F(PlayerTurnTest, AKanCancelledWhileARiichiIsPendingKeepsTheRiichiCancel) {
   EXPECT_EQ(tiles, 13);  // one discard, never a second one from an old mark
 }
 
+// In special-ability mahjong the one-pin judgement counts the robber's hand
+// with the kan tile laid in: five 1-circles with a judge at the table (seat 3,
+// ability 6) turn the robbing ron of an added kan of 21 into a chombo.
+TEST_F(PlayerTurnTest, TheOnePinJudgementOfAnAddedKansRobberCountsTheKanTile) {
+  g_abilityMode = 1;
+  g_seatAbility[3] = SpecialAbility::AbilityCancel;
+  g_melds[0][0] = PonMeldCode(1, 21);
+  SetHand(0, {11, 12, 13, 31, 32, 33, 61, 61, 17, 18});
+  SetHand(2, {21, 21, 21, 21, 22, 23, 24, 31, 32, 33, 41, 41, 41});
+  SetHand(1, {11, 17, 19, 29, 31, 39, 49, 51, 59, 61, 69, 71, 71});
+  SetHand(3, {11, 17, 19, 29, 31, 39, 49, 51, 59, 61, 69, 71, 71});
+  SetDraws({21});
+  Clicks({ActionButton::Kan, TileStep(21)});
+  RunPlayerTurn();
+  EXPECT_NE(g_dealerShare, 0);
+  EXPECT_EQ(g_hand[2][13], 21);
+  EXPECT_LT(Total(2), 25000);  // the robber pays the chombo
+  EXPECT_GT(Total(0), 25000);
+}
+
 }  // namespace

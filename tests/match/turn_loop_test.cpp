@@ -231,4 +231,29 @@ TEST_F(TurnLoopTest, TheFirstRiichiOfAHandChangesTheMusicOnce) {
   }
 }
 
+// Seat 1 (in riichi, so it discards what it draws) discards the last live
+// tile but one; the player's open kan takes the replacement and leaves 0 live
+// tiles, and the player still discards before the hand ends.
+TEST_F(TurnLoopTest, AKanAtTheLastLiveTileStillDiscards) {
+  Table(2);
+  SetHand(0, {25, 25, 25, 11, 12, 13, 31, 32, 33, 41, 41, 17, 18});
+  g_riichi[1] = g_riichiDeclared[1] = 1;
+  g_turn = 1;
+  g_timeLimit = 300;
+  SetDraws({25});
+  g_wall[135] = 59;
+  Clicks({ActionButton::Kan, TileStep(59)});
+  int heads = 0;
+  g_onHead = [&heads]() { ++heads; };
+  g_turnLoopObserver = &OnHead;
+  int flag = 1;
+  RunTurnLoop(3, &flag);
+  g_turnLoopObserver = nullptr;
+  EXPECT_TRUE(ScriptDone());
+  EXPECT_EQ(g_melds[0][0], OpenKanMeldCode(1, 25));
+  EXPECT_EQ(g_river[0][0], 59);  // the player's pass ran with no head before it
+  EXPECT_EQ(heads, 2);           // seat 1's turn and the end at 0 live tiles
+  EXPECT_EQ(g_wallRemaining, 0);
+}
+
 }  // namespace
