@@ -254,7 +254,10 @@ void RunEndPrompt() {
 }  // namespace
 
 void ShowWinResult(int winner) {
-  if (winner < 0 || winner >= kSeatCount) return;
+  if (winner < 0 || winner >= kSeatCount) {  // no seat to show: settle only
+    CommitPendingPoints();
+    return;
+  }
   SetDefaultFontSize(16);
   const bool ronChosen = g_uiState[ActionButton::Ron] == UiState::Chosen;
   SetActionButtons(0);
