@@ -14,6 +14,7 @@
 #include "frame/game_state.h"
 #include "hand_generator.h"
 #include "rules/hand_result.h"
+#include "rules/readings.h"
 
 // Every allocation of the test program is counted, so that a test can tell
 // whether a stretch of code allocated.
@@ -285,6 +286,41 @@ TEST(EvaluatorProperty, NoAllocationPerCall) {
     handgen::Clear(h);
   }
   EXPECT_EQ(g_allocations, before);
+}
+
+// The riichi-kan check lists the same greedy readings as the evaluator: in a
+// probe that has met four sets (one extra han, so any complete reading wins)
+// a tile wins exactly when the readings table has a reading for it, unless
+// the hand is seven pairs or thirteen orphans instead.
+TEST(EvaluatorProperty, ReadingsTableAgreesWithTheEvaluator) {
+  handgen::Generator gen(2718u);
+  int listed = 0;
+  for (int n = 0; n < 1500; ++n) {
+    handgen::Hand h;
+    gen.Next(&h);
+    ResetGameStateForTest();
+    handgen::Apply(h);
+    g_honba = 0;  // no two-han rule
+    SCOPED_TRACE(testing::Message() << "hand " << n);
+    IsRiichiKanIllegal(h.tile, h.seat);
+    for (int t : kTileKinds) {
+      bool hasReading = false;
+      for (int p = 0; p < 14; ++p) hasReading = hasReading || g_readings[t][p][0] != 0;
+      g_probeMode = 2;
+      g_testTile = t;
+      const int ret = EvaluateHand(h.seat, t);
+      const bool win = h.seat == 0 ? g_chomboFlag == 0 : ret == 1;
+      const bool otherShape = g_yakuFlags[YakuId::Chiitoitsu] || g_yakuFlags[YakuId::Kokushi];
+      if (hasReading) {
+        ++listed;
+        EXPECT_TRUE(win) << "tile " << t;
+      } else {
+        EXPECT_EQ(win, otherShape) << "tile " << t;
+      }
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(listed, 1500);
 }
 
 }  // namespace
