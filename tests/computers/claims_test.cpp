@@ -127,6 +127,8 @@ TEST_F(ComputerCall, OnlyADragonPonOpensTheHand) {
       {"the open meld is not in slot 0", ConcealedKanMeldCode(69), PonMeldCode(3, 71), 22, 0},
       {"closed hand: no chi", 0, 0, 14, 0},
       {"open first meld: chi", PonMeldCode(3, 71), 0, 14, 1},
+      {"a concealed kan in slot 0: no chi", ConcealedKanMeldCode(69), 0, 14, 0},
+      {"the open meld in slot 1: no chi", ConcealedKanMeldCode(69), PonMeldCode(3, 71), 14, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
