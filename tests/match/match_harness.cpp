@@ -155,6 +155,33 @@ std::string CheckInvariantsNow() {
     std::snprintf(buf, sizeof buf, "wall holds %d with %d remaining; ", wallTiles, g_wallRemaining);
     out += buf;
   }
+  if (g_dealerShare == 0) {
+    // Every seat holds 13 tiles counting a meld as 3, the seat that has just
+    // called one more; melds fill their slots from 0; g_turn names a seat.
+    if (g_turn < 0 || g_turn > 3) {
+      std::snprintf(buf, sizeof buf, "turn %d; ", g_turn);
+      out += buf;
+    }
+    for (int s = 0; s < kSeatCount; ++s) {
+      int tiles = 0;
+      for (int i = 0; i < kHandSlots; ++i)
+        if (g_hand[s][i] != 0) ++tiles;
+      bool gap = false;
+      for (int m = 0; m < kMeldSlots; ++m) {
+        if (g_melds[s][m] != 0) tiles += 3;
+        if (m > 0 && g_melds[s][m] != 0 && g_melds[s][m - 1] == 0) gap = true;
+      }
+      const bool justCalled = s == g_turn && (g_playerAfterCall > 0 || g_computerAfterCall > 0);
+      if (tiles != 13 && !(justCalled && tiles == 14)) {
+        std::snprintf(buf, sizeof buf, "seat %d holds %d; ", s, tiles);
+        out += buf;
+      }
+      if (gap) {
+        std::snprintf(buf, sizeof buf, "seat %d melds with a gap; ", s);
+        out += buf;
+      }
+    }
+  }
   if (g_abilityMode == 0 && g_dealerShare == 0) {
     std::map<int, int> count;
     for (int i = 0; i < kWallSize; ++i)
