@@ -484,4 +484,23 @@ TEST(ArbitrationTest, TheLastTileCanOnlyBeRonned) {
   EXPECT_EQ(g_riverCount[1], 1);
 }
 
+// The window closed during the chi pick: no call and no penalty.
+TEST(ArbitrationTest, AWindowClosedDuringTheChiPickCallsNothing) {
+  Discarded(3, 25);
+  HandOf(0, {23, 24});
+  Clicks({ActionButton::Chi}, [](int) {
+    if (g_uiState[ActionButton::Chi] == 0 && g_uiState[ActionButton::Cancel] == 1 && g_uiState[3] != 0)
+      headless::CloseWindow();  // the pick is up: 23 raised, Chi off
+  });
+  ResolveDiscard(3);
+  EXPECT_TRUE(ScriptDone());
+  EXPECT_TRUE(headless::IsWindowClosed());
+  EXPECT_EQ(g_scene, Scene::Quit);
+  EXPECT_EQ(g_points[0], 25000);
+  EXPECT_EQ(g_riichiPot, 0);
+  EXPECT_EQ(g_melds[0][0], 0);
+  EXPECT_EQ(g_turn, 3);
+  EXPECT_EQ(g_riverCount[3], 1);
+}
+
 }  // namespace

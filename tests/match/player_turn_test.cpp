@@ -381,4 +381,17 @@ TEST_F(PlayerTurnTest, TheOnePinJudgementOfAnAddedKansRobberCountsTheKanTile) {
   EXPECT_GT(Total(0), 25000);
 }
 
+// The window closed during the own turn: the turn ends with no discard.
+TEST(PlayerTurnCloseTest, AWindowClosedDuringTheTurnEndsItWithNoDiscard) {
+  QuietTable();
+  SetHand(0, kTenpaiOn19);
+  SetDraws({59});
+  headless::QueueClose(5);
+  RunPlayerTurn();
+  EXPECT_EQ(g_scene, Scene::Quit);
+  EXPECT_EQ(g_river[0][0], 0);
+  EXPECT_EQ(g_dealerShare, 0);
+  EXPECT_EQ(TilesInHand(0), 14);
+}
+
 }  // namespace
