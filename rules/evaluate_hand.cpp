@@ -112,7 +112,7 @@ void SetUpSeat(int seat, int tile) {
   }
   eval::g_onePinFlag = onePins > 4;
   BuildSortedWorkCopy(seat, tile, eval::g_saved);
-  eval::g_nineGatesShape = eval::IsNineGatesShape(eval::g_saved);
+  eval::g_nineGatesShape = -1;  // worked out by the first complete reading
 }
 
 // Scores pair candidate p; returns whether it made a complete reading.

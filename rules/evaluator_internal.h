@@ -12,7 +12,7 @@ extern int g_roundWindTile;   // from the hand number; 0 outside 1-16
 extern int g_onePinFlag;      // five or more 1-circles in the real hand slots
 extern int g_saved[14];       // the sorted work copy, kept for the whole call
 extern int g_work[14];        // the work copy of the reading under test
-extern int g_nineGatesShape;  // the saved copy is one suit 1112345678999 + one
+extern int g_nineGatesShape;  // the saved copy is one suit 1112345678999 + one; -1 not yet known
 
 // Per-reading state.
 extern int g_setFlags[46];    // the yaku ids the reading has set, in order

@@ -305,6 +305,7 @@ void TestFourSetYaku(int seat) {
 
   // Nine gates looks at the saved 14-tile copy (a complete reading has
   // already emptied the work copy); the shape is worked out once per call.
+  if (g_nineGatesShape < 0) g_nineGatesShape = IsNineGatesShape(g_saved);
   if (g_nineGatesShape) SetYakuman(YakuId::Chuuren);
 }
 
