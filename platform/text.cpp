@@ -59,22 +59,25 @@ bool LoadFace(const std::string& file) {
   return true;
 }
 
+// The font file fontconfig picks for the Japanese face. Only the path is
+// kept, so fontconfig is shut down again right after the lookup.
 std::string FontconfigFile() {
   std::string file;
   if (!FcInit()) return file;
-  FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic"));
-  if (!pat) return file;
-  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-  FcDefaultSubstitute(pat);
-  FcResult res;
-  if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
-      file = reinterpret_cast<const char*>(path);
+  if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic"))) {
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    if (FcPattern* match = FcFontMatch(nullptr, pat, &res)) {
+      FcChar8* path = nullptr;
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path) {
+        file = reinterpret_cast<const char*>(path);
+      }
+      FcPatternDestroy(match);
     }
-    FcPatternDestroy(match);
+    FcPatternDestroy(pat);
   }
-  FcPatternDestroy(pat);
+  FcFini();
   return file;
 }
 
