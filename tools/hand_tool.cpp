@@ -18,7 +18,8 @@
 // the hand notation: "123m456p789s11z" (m characters, p circles, s bamboo, z
 // honours 1-4 East South West North, 5-7 white green red); a per-seat
 // variable given one value (or one row) sets the evaluated seat's entry, an
-// array of four sets every seat. One g_seatWind of 0-3 also gives the other
+// array of four values (or of four rows, each an array) sets every seat; a
+// string inside a row may hold several tiles ([["123m"], [], ["55z"], []]). One g_seatWind of 0-3 also gives the other
 // seats the winds that follow in turn order, so that one seat is the dealer.
 // A bad line gets {"error": "..."} on standard output and the reason on
 // standard error, and the tool goes on.
@@ -169,7 +170,13 @@ void SetRow(const json& value, const Variable& v, int* row) {
   if (value.is_string() && v.tiles) {
     values = ParseNotation(value.get<std::string>(), v.name);
   } else if (value.is_array()) {
-    for (const json& e : value) values.push_back(IntValue(e, v));
+    for (const json& e : value) {
+      if (e.is_string() && v.tiles) {
+        for (int t : ParseNotation(e.get<std::string>(), v.name)) values.push_back(t);
+      } else {
+        values.push_back(IntValue(e, v));
+      }
+    }
   } else {
     throw LineError{std::string(v.name) + ": expected an array" +
                     (v.tiles ? " or a tile string" : "") + ", got " + value.dump()};
@@ -181,11 +188,12 @@ void SetRow(const json& value, const Variable& v, int* row) {
   for (int i = 0; i < v.cols; ++i) row[i] = i < static_cast<int>(values.size()) ? values[i] : 0;
 }
 
-// True when the value is an array of four rows (arrays or tile strings).
-bool IsRowPerSeat(const json& value, const Variable& v) {
+// True when the value is an array of four rows, each an array (a flat array
+// is the evaluated seat's row).
+bool IsRowPerSeat(const json& value) {
   if (!value.is_array() || value.size() != kSeatCount) return false;
   for (const json& e : value) {
-    if (!e.is_array() && !(e.is_string() && v.tiles)) return false;
+    if (!e.is_array()) return false;
   }
   return true;
 }
@@ -209,7 +217,7 @@ void Apply(const Variable& v, const json& value, int seat) {
     return;
   }
   if (v.perSeat) {
-    if (IsRowPerSeat(value, v)) {
+    if (IsRowPerSeat(value)) {
       for (int s = 0; s < kSeatCount; ++s) SetRow(value[s], v, v.data + s * v.cols);
     } else {
       SetRow(value, v, v.data + seat * v.cols);

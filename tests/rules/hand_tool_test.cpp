@@ -92,6 +92,17 @@ TEST(HandTool, PayerLineSettles) {
   EXPECT_EQ(r["g_pendingPoints"], json({0, 0, 0, 0}));
 }
 
+TEST(HandTool, RowsForEverySeat) {
+  // Four rows, each an array; strings inside a row may hold several tiles.
+  json r = Answer(R"({"seat":2,"tile":"4m","g_hand":[[11],[],["23678m","456p"],["99p"]]})");
+  EXPECT_EQ(r["return"], 0);  // seat 2 holds 11 tiles only
+  r = Answer(R"({"seat":2,"tile":"4m","g_hand":[[11],[],["23678m","456p","99p345s"],[]]})");
+  EXPECT_EQ(r["yaku"], json({"Pinfu"}));
+  // A flat array of single tiles is the evaluated seat's row, even of four.
+  r = Answer(R"({"seat":1,"tile":"1z","g_hand":["1z","1z","1z","1z"],"g_doraIndicator":"4z"})");
+  EXPECT_EQ(r["g_doraCount"], 5);
+}
+
 TEST(HandTool, OneSeatWindGivesTheOthersTheirs) {
   // Seat 0 as West: seat 2 is the dealer and pays the dealer's share.
   const json r = Answer(R"({"seat":0,"tile":"4m","g_hand":"23678m456p99p345s","g_seatWind":2,)"
