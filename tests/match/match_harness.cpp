@@ -155,9 +155,10 @@ std::string CheckInvariantsNow() {
     std::snprintf(buf, sizeof buf, "wall holds %d with %d remaining; ", wallTiles, g_wallRemaining);
     out += buf;
   }
-  if (g_dealerShare == 0) {
+  if (g_dealerShare == 0 && !headless::IsWindowClosed()) {
     // Every seat holds 13 tiles counting a meld as 3, the seat that has just
     // called one more; melds fill their slots from 0; g_turn names a seat.
+    // (A turn that the closed window cut short has drawn and not discarded.)
     if (g_turn < 0 || g_turn > 3) {
       std::snprintf(buf, sizeof buf, "turn %d; ", g_turn);
       out += buf;

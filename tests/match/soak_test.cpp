@@ -2,7 +2,7 @@
 // human seat and window closes at random frames: every match ends, no wait
 // starts with every target off, and the table's invariants hold at every
 // turn-loop head. RAIMEI_SOAK_MATCHES sets the number of matches (a few by
-// default, so the test takes seconds).
+// default, so the test takes seconds), RAIMEI_SOAK_FIRST the first match.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +21,12 @@
 using namespace match_test;
 
 namespace {
+
+// RAIMEI_SOAK_FIRST replays from the given match on (a failure names its match).
+int SoakFirst() {
+  const char* text = std::getenv("RAIMEI_SOAK_FIRST");
+  return text == nullptr ? 0 : std::atoi(text);
+}
 
 int SoakMatches() {
   const char* text = std::getenv("RAIMEI_SOAK_MATCHES");
@@ -70,7 +76,7 @@ TEST(SoakTest, RandomClicksAndClosesEndEveryMatchWithTheInvariantsHeld) {
   const int matches = SoakMatches();
   int closed = 0, finished = 0;
   long long frames = 0, hands = 0;
-  for (int m = 0; m < matches; ++m) {
+  for (int m = SoakFirst(); m < SoakFirst() + matches; ++m) {
     const unsigned seed = 9000u + static_cast<unsigned>(m);
     SCOPED_TRACE(testing::Message() << "match " << m << " seed " << seed);
     FreshMatchState(seed);
