@@ -241,7 +241,12 @@ std::string ResolvePlainPath(const char* gamePath) {
 
 std::FILE* OpenPlainFile(const char* gamePath, const char* mode) {
   if (!gamePath || !*gamePath || !mode) return nullptr;
-  return std::fopen(HostPath(gamePath).c_str(), mode);
+  const std::string path = HostPath(gamePath);
+  // A folder in the file's place cannot be opened, for reading either (fopen
+  // on Linux would open it and fail only at the first read).
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  return std::fopen(path.c_str(), mode);
 }
 
 bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) {

@@ -142,6 +142,17 @@ TEST_F(SaveFileTest, ShortFilesKeepTheFieldsPastTheirEnd) {
   }
 }
 
+// A folder named "save.bin" cannot be read: the defaults of a missing file,
+// and a write leaves the folder alone.
+TEST_F(SaveFileTest, AFolderNamedSaveBinReadsAsMissing) {
+  WorkFolder folder("save-folder");
+  std::filesystem::create_directories("save.bin/inner");
+  ReadSaveFile();
+  EXPECT_EQ(SavedFields(), kMissingFileValues);
+  EXPECT_EQ(WriteSaveFile(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory("save.bin/inner"));
+}
+
 TEST_F(SaveFileTest, SixteenByteFileTakesFourFields) {
   WorkFolder folder("save-16");
   WriteBytes("save.bin", LittleEndianBytes({1, 33, 44, 20}));

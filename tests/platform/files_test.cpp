@@ -159,6 +159,18 @@ TEST_F(FilesTest, ReadFromFileLeavesTheRestOfTheBuffer) {
   EXPECT_GT(h2, h);  // never reused
 }
 
+// A folder where the file should be does not open, for reading either, so a
+// reader takes its missing-file path rather than reading nothing.
+TEST_F(FilesTest, AFolderInAPlainFilesPlaceDoesNotOpen) {
+  std::filesystem::create_directories("save.bin");
+  std::filesystem::create_directories("chara1/Chara.txt");
+  for (const char* mode : {"rb", "r", "wb"}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(OpenPlainFile("save.bin", mode), nullptr);
+    EXPECT_EQ(OpenPlainFile("chara1\\chara.txt", mode), nullptr);
+  }
+}
+
 TEST_F(FilesTest, ReplacePlainFileKeepsTheOldFileOnFailure) {
   ASSERT_TRUE(ReplacePlainFile("save.bin", "0123", 4));
   EXPECT_EQ(ReadBytes("save.bin"), Text("0123"));
