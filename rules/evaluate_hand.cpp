@@ -79,10 +79,10 @@ void ClearResult() {
   g_dealerShare = 0;
   g_nonDealerShare = 0;
   g_chomboFlag = 0;
-  for (int k = 0; k < LimitKind::Count; ++k) g_limitFlags[k] = 0;
-  for (int id = 0; id < YakuId::Count; ++id) {
-    if (id != YakuId::NagashiMangan) g_yakuFlags[id] = 0;
-  }
+  std::memset(g_limitFlags, 0, sizeof g_limitFlags);
+  const int nagashi = g_yakuFlags[YakuId::NagashiMangan];  // never touched here
+  std::memset(g_yakuFlags, 0, sizeof g_yakuFlags);
+  g_yakuFlags[YakuId::NagashiMangan] = nagashi;
   eval::g_setFlagCount = 0;
   g_yakumanFlag = 0;
   g_han = 0;
