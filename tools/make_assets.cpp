@@ -407,13 +407,19 @@ void ResultPanels() {
     c.Text(U"和", 15, 65, 16, kYellow, &edge);
     c.Text(U"和", 145, 65, 16, kYellow, &edge);
   });
+  // The tenpai and noten plates lie over the rivers at the draw, so each has a
+  // plate of its own under the text.
   Picture("tenpai.png", 80, 30, [](Canvas& c) {
     const Rgb edge{0, 40, 0};
-    c.Text(U"テンパイ", 40, 15, 18, {120, 255, 120}, &edge, true);
+    c.Fill(0, 0, 80, 30, {10, 50, 20});
+    c.Frame(0, 0, 80, 30, 2, {120, 255, 120});
+    c.Text(U"テンパイ", 40, 15, 18, {120, 255, 120}, &edge);
   });
   Picture("noten.png", 80, 30, [](Canvas& c) {
-    const Rgb edge{30, 30, 30};
-    c.Text(U"ノーテン", 40, 15, 18, {180, 180, 180}, &edge, true);
+    const Rgb edge{0, 0, 0};
+    c.Fill(0, 0, 80, 30, {40, 40, 50});
+    c.Frame(0, 0, 80, 30, 2, {160, 160, 170});
+    c.Text(U"ノーテン", 40, 15, 18, {200, 200, 200}, &edge);
   });
 }
 
