@@ -26,10 +26,15 @@ void LoadCustomCharacters() {
       SetCustomCharacterMissing(c);
       continue;
     }
+    // The reads below take a few kilobytes of text (and any blank space before
+    // the numbers); a file larger than this is read as if it ended here.
+    constexpr std::size_t kMaxBytes = 16u << 20;
     std::string bytes;
     char chunk[4096];
     std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+    while (bytes.size() < kMaxBytes && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+      bytes.append(chunk, n);
+    }
     std::fclose(f);
     ParseCustomCharacterText(bytes.data(), bytes.size(), c);
   }

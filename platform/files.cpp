@@ -243,9 +243,13 @@ std::FILE* OpenPlainFile(const char* gamePath, const char* mode) {
   if (!gamePath || !*gamePath || !mode) return nullptr;
   const std::string path = HostPath(gamePath);
   // A folder in the file's place cannot be opened, for reading either (fopen
-  // on Linux would open it and fail only at the first read).
+  // on Linux would open it and fail only at the first read). Nor is anything
+  // but a plain file read: a pipe would block the start-up, a device never end.
   struct stat st;
-  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return nullptr;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return nullptr;
+    if (mode[0] == 'r' && !S_ISREG(st.st_mode)) return nullptr;
+  }
   return std::fopen(path.c_str(), mode);
 }
 

@@ -1,5 +1,7 @@
 // Files: host paths, the case fallback, Shift-JIS names, archives before plain
 // files, read handles, and the atomic replace of plain files.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstring>
@@ -161,7 +163,7 @@ TEST_F(FilesTest, ReadFromFileLeavesTheRestOfTheBuffer) {
 
 // A folder where the file should be does not open, for reading either, so a
 // reader takes its missing-file path rather than reading nothing.
-TEST_F(FilesTest, AFolderInAPlainFilesPlaceDoesNotOpen) {
+TEST_F(FilesTest, OnlyAPlainFileOpens) {
   std::filesystem::create_directories("save.bin");
   std::filesystem::create_directories("chara1/Chara.txt");
   for (const char* mode : {"rb", "r", "wb"}) {
@@ -169,6 +171,11 @@ TEST_F(FilesTest, AFolderInAPlainFilesPlaceDoesNotOpen) {
     EXPECT_EQ(OpenPlainFile("save.bin", mode), nullptr);
     EXPECT_EQ(OpenPlainFile("chara1\\chara.txt", mode), nullptr);
   }
+  // Nor is a pipe or a device read (the first would block, the second never end).
+  ASSERT_EQ(::mkfifo("pipe.bin", 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", "zero.bin"), 0);
+  EXPECT_EQ(OpenPlainFile("pipe.bin", "rb"), nullptr);
+  EXPECT_EQ(OpenPlainFile("zero.bin", "rb"), nullptr);
 }
 
 TEST_F(FilesTest, ReplacePlainFileKeepsTheOldFileOnFailure) {
