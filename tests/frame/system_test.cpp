@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "frame/game_state.h"
+#include "frame/random.h"
 #include "frame/system.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
@@ -140,6 +143,29 @@ TEST_F(InitSystemTest, UntestedResultsDoNotStopTheSetUp) {
   headless::FailOperation("CreateFontToHandle");
   EXPECT_EQ(InitSystem(), 0);
   EXPECT_EQ(LoggedOps(), WithoutColours(kSetUpOrder));
+}
+
+// The generator is seeded with the time in seconds: two set-ups within one
+// second draw the same numbers, and the seed is the second itself.
+TEST_F(InitSystemTest, SeedIsTheCurrentSecond) {
+  ClearRandomQueue();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    ASSERT_EQ(InitSystem(), 0);
+    std::vector<int> first;
+    for (int i = 0; i < 8; ++i) first.push_back(GetRandomBelow(32768));
+    ASSERT_EQ(InitSystem(), 0);
+    std::vector<int> second;
+    for (int i = 0; i < 8; ++i) second.push_back(GetRandomBelow(32768));
+    if (std::time(nullptr) != before) continue;  // a second went by: try again
+    EXPECT_EQ(first, second);
+    SeedRandom(static_cast<unsigned int>(before));
+    std::vector<int> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back(GetRandomBelow(32768));
+    EXPECT_EQ(first, expected);
+    return;
+  }
+  GTEST_SKIP() << "the clock moved on during every attempt";
 }
 
 }  // namespace
