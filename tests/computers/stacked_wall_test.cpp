@@ -7,6 +7,7 @@
 #include "frame/game_state.h"
 #include "frame/random.h"
 #include "match/match.h"
+#include "match/match_flow.h"
 #include "match/match_harness.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
@@ -82,6 +83,48 @@ TEST(StackedWall, ComputerDeclaresRiichiAndTheDepositFollows) {
   EXPECT_EQ(seen.riichiPoints, 24000);
   EXPECT_EQ(seen.pot, 1000);
   EXPECT_EQ(seen.riichiIndex, 0);
+}
+
+// The player (dealer) throws a drawn White; seat 2, call level 3 with two dora
+// and a pair of White, pons it and throws at once: seat 1 is passed over.
+TEST(StackedWall, ComputerPonsTheDragonAndDiscardsWithoutDrawing) {
+  WallSpec spec;
+  spec.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 49, 51, 59, 61};
+  spec.hands[1] = {13, 16, 19, 23, 26, 29, 32, 36, 39, 51, 59, 61, 69};
+  spec.hands[2] = {12, 15, 18, 22, 22, 27, 35, 38, 41, 41, 61, 69, 71};
+  spec.hands[3] = {12, 15, 18, 24, 27, 33, 36, 39, 49, 51, 59, 69, 71};
+  spec.draws = {41};
+  spec.doraIndicator = 21;  // the two 22s are dora
+  FreshMatchState(3);
+  for (int s = 0; s < 4; ++s) g_seatCharacter[s] = 90;  // call level 3
+  std::vector<int> raws = SeatingRandoms(0);
+  std::vector<int> wall = WallRandoms(BuildWallKinds(spec));
+  raws.insert(raws.end(), wall.begin(), wall.end());
+  QueueRandomValues(raws);
+  InstallPolicy([](int) { return TsumogiriAction(); });
+  bool seen = false;
+  int meld = 0, calls = 0, rivers[4] = {}, playerRiver = -1, wallLeft = -1;
+  ObserveInvariants([&]() {
+    if (seen || g_riverCount[2] == 0) return;
+    seen = true;
+    meld = g_melds[2][0];
+    calls = g_callCount[2];
+    for (int s = 0; s < 4; ++s) rivers[s] = g_riverCount[s];
+    playerRiver = g_river[0][0];
+    wallLeft = g_wallRemaining;
+    headless::CloseWindow();
+  });
+  headless::SetAutoCloseFrame(20000);
+  RunMatch();
+  EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(meld, PonMeldCode(2, 41));  // the caller's number stands for the player
+  EXPECT_EQ(meld, 4241);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(rivers[1], 0);
+  EXPECT_EQ(rivers[2], 1);
+  EXPECT_EQ(playerRiver, 0);  // the called tile left a gap
+  EXPECT_EQ(wallLeft, 69);    // only the player's draw
 }
 
 }  // namespace
