@@ -22,6 +22,10 @@ const std::vector<int> kCheap = {11, 12, 13, 17, 19, 24, 25, 26, 31, 32, 33, 39,
 // indicator 25 one dora (mangan, 4000), with indicator 21 two (haneman, 6000).
 const std::vector<int> kIipeikou = {22, 22, 23, 23, 24, 24, 26, 27, 34, 35, 36, 38, 38};
 
+// Waits on 31 (riichi and the two East dora: 40 fu, A = 2560) and on 34
+// (sanshoku too: mangan, A = 4000) with indicator 71. The later kind decides.
+const std::vector<int> kSanshokuLater = {12, 13, 14, 22, 23, 24, 27, 28, 29, 32, 33, 59, 59};
+
 int Total(int seat) { return g_points[seat] + g_pendingPoints[seat]; }
 
 class ComputerTurn : public ::testing::Test {
@@ -103,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         RiichiCase{1, &kCheap, 41, 25000, 60, 0, 0}, RiichiCase{1, &kIipeikou, 41, 25000, 60, 0, 1},
         RiichiCase{1, &kIipeikou, 25, 25000, 60, 0, 0}, RiichiCase{1, &kIipeikou, 41, 34900, 60, 0, 1},
         RiichiCase{1, &kIipeikou, 41, 35000, 60, 0, 0},
+        // The best value is the most paying wait, not the first found.
+        RiichiCase{2, &kSanshokuLater, 71, 25000, 60, 0, 0}, RiichiCase{3, &kSanshokuLater, 71, 25000, 60, 0, 1},
         // Any other level: never.
         RiichiCase{0, &kIipeikou, 41, 25000, 60, 0, 0}));
 
