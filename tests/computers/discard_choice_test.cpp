@@ -245,4 +245,17 @@ TEST_F(DiscardChoice, UserCharactersFearByTheirDefence) {
   }
 }
 
+TEST_F(DiscardChoice, TakenTilesCountAsSafeAgainstEverySeat) {
+  // Set and pair tiles are 0 in the working copy, and a 0 matches the empty
+  // river slots: -300 against the riichi seat, T = 2, w = 4.
+  SetHand(1, {11, 12, 13, 19, 24, 25, 26, 33, 34, 35, 37, 38, 41, 41});
+  ChooseComputerDiscard(1);
+  int base[kHandSlots];
+  for (int i = 0; i < kHandSlots; ++i) base[i] = g_discardKeepValue[i];
+  g_riichi[2] = 1;
+  SetRiver(2, {61, 69});
+  ChooseComputerDiscard(1);
+  for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 12, 13}) EXPECT_EQ(g_discardKeepValue[i] - base[i], -600) << "slot " << i;
+}
+
 }  // namespace
