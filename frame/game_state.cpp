@@ -40,7 +40,7 @@ int g_hand[kSeatCount][kHandSlots];
 int g_melds[kSeatCount][kMeldSlots];
 int g_river[kSeatCount][kRiverSlots];
 int g_riverCount[kSeatCount];
-int g_riichiTileIndex[kSeatCount];  // 1000 from the first ResetHand on
+int g_riichiTileIndex[kSeatCount] = {1000, 1000, 1000, 1000};  // 1000: no riichi tile
 int g_claimedFromRiver[kSeatCount][kClaimedSlots];
 int g_missedTiles[kSeatCount][kMissedSlots];
 int g_riichi[kSeatCount];
@@ -48,7 +48,7 @@ int g_riichiDeclared[kSeatCount];
 int g_ippatsu[kSeatCount];
 int g_doubleRiichi[kSeatCount];
 int g_callCount[kSeatCount];
-int g_liableSeat[kSeatCount];      // -1 from the first ResetHand on
+int g_liableSeat[kSeatCount] = {-1, -1, -1, -1};  // -1: nobody liable
 int g_manemanTaken[kSeatCount];
 int g_claimOption[kSeatCount];
 int g_wall[kWallSize];
@@ -124,7 +124,7 @@ void ResetGameStateForTest() {
   std::memset(g_melds, 0, sizeof g_melds);
   std::memset(g_river, 0, sizeof g_river);
   std::memset(g_riverCount, 0, sizeof g_riverCount);
-  std::memset(g_riichiTileIndex, 0, sizeof g_riichiTileIndex);
+  for (int& index : g_riichiTileIndex) index = 1000;
   std::memset(g_claimedFromRiver, 0, sizeof g_claimedFromRiver);
   std::memset(g_missedTiles, 0, sizeof g_missedTiles);
   std::memset(g_riichi, 0, sizeof g_riichi);
@@ -132,7 +132,7 @@ void ResetGameStateForTest() {
   std::memset(g_ippatsu, 0, sizeof g_ippatsu);
   std::memset(g_doubleRiichi, 0, sizeof g_doubleRiichi);
   std::memset(g_callCount, 0, sizeof g_callCount);
-  std::memset(g_liableSeat, 0, sizeof g_liableSeat);
+  for (int& seat : g_liableSeat) seat = -1;
   std::memset(g_manemanTaken, 0, sizeof g_manemanTaken);
   std::memset(g_claimOption, 0, sizeof g_claimOption);
   std::memset(g_wall, 0, sizeof g_wall);

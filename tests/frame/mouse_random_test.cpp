@@ -163,6 +163,7 @@ TEST(GameStateTest, StartValues) {
   g_points[2] = 1;
   g_scene = 5;
   g_hand[3][13] = 44;
+  g_liableSeat[1] = 2;
   ResetGameStateForTest();
   EXPECT_EQ(g_textWait, 10);
   EXPECT_EQ(g_timeLimit, 300);
@@ -183,6 +184,8 @@ TEST(GameStateTest, StartValues) {
     EXPECT_EQ(g_seatCharacter[s], 10 * (s + 1));
     EXPECT_EQ(g_points[s], 25000);
     EXPECT_EQ(g_seatWind[s], s);
+    EXPECT_EQ(g_riichiTileIndex[s], 1000) << "no riichi tile";
+    EXPECT_EQ(g_liableSeat[s], -1) << "nobody liable";
   }
   EXPECT_EQ(g_handNumber, 1);
   EXPECT_EQ(g_hand[3][13], 0);
