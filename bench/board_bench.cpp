@@ -36,13 +36,7 @@ bool SetUpBusyTable(benchmark::State& state) {
     state.SkipWithError("no image folder (build the stand-in assets first)");
     return false;
   }
-  SetColorKey(255, 255, 255);
-  SetDefaultFontType(3);
-  SetDefaultFontThickness(0);
-  SetDefaultFontSize(14);
-  g_colorWhite = MakeColor(255, 255, 255);
-  LoadCommonAssets();
-  LoadMatchAssets();
+  board_states::LoadTableAssets();
   board_states::BusyMidHand();
   g_mouseX = 250;  // over the player's hand
   g_mouseY = 510;

@@ -16,6 +16,17 @@ int g_colorViolet;
 int g_colorYellow;
 int g_fontLarge;
 
+void MakeColorTable() {
+  g_colorWhite = MakeColor(255, 255, 255);
+  g_colorBlack = MakeColor(0, 0, 0);
+  g_colorOrange = MakeColor(255, 160, 50);
+  g_colorGreen = MakeColor(40, 180, 30);
+  g_colorLightGreen = MakeColor(160, 255, 50);
+  g_colorRed = MakeColor(255, 70, 60);
+  g_colorViolet = MakeColor(135, 130, 255);
+  g_colorYellow = MakeColor(255, 255, 50);
+}
+
 int InitSystem() {
   // The window settings are made before the library starts and take effect there.
   if (ChangeWindowMode(1) == -1) return 2;
@@ -31,14 +42,7 @@ int InitSystem() {
   SetRunWhileInactive(0);
 
   // Colours need the running library's pixel format.
-  g_colorWhite = MakeColor(255, 255, 255);
-  g_colorBlack = MakeColor(0, 0, 0);
-  g_colorOrange = MakeColor(255, 160, 50);
-  g_colorGreen = MakeColor(40, 180, 30);
-  g_colorLightGreen = MakeColor(160, 255, 50);
-  g_colorRed = MakeColor(255, 70, 60);
-  g_colorViolet = MakeColor(135, 130, 255);
-  g_colorYellow = MakeColor(255, 255, 50);
+  MakeColorTable();
 
   SetDefaultFontType(3);
   SetDefaultFontSize(12);

@@ -11,6 +11,9 @@ extern int g_colorViolet;
 extern int g_colorYellow;
 extern int g_fontLarge;
 
+// The game's colours, made for the running library's pixel format.
+void MakeColorTable();
+
 // 0 when set-up is complete, 2 when the window mode, the screen mode or the
 // library start failed.
 int InitSystem();

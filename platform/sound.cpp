@@ -586,17 +586,22 @@ void DeleteLocked(int handle) {
   g_sounds[static_cast<std::size_t>(handle - kSoundBase) - 1].reset();
 }
 
-}  // namespace
-
-void ResetSounds() {
-  std::lock_guard<std::mutex> lock(g_mix);
+// Stops every voice and frees every sound; the mixer lock is held.
+void DeleteAllLocked() {
   for (Voice& v : g_voices) {
     v.sound = 0;
     v.stream.reset();
   }
   for (auto& s : g_sounds) s.reset();
-  g_loadMode = 0;
   g_fileSound = 0;
+}
+
+}  // namespace
+
+void ResetSounds() {
+  std::lock_guard<std::mutex> lock(g_mix);
+  DeleteAllLocked();
+  g_loadMode = 0;
 }
 
 bool OpenAudioDevice() {
@@ -696,12 +701,7 @@ int DeleteSound(int sound, int flags) {
 int DeleteAllSounds(int flags) {
   LogCall("DeleteAllSounds", {double(flags)});
   std::lock_guard<std::mutex> lock(g_mix);
-  for (Voice& v : g_voices) {
-    v.sound = 0;
-    v.stream.reset();
-  }
-  for (auto& s : g_sounds) s.reset();
-  g_fileSound = 0;
+  DeleteAllLocked();
   return 0;
 }
 

@@ -3,9 +3,24 @@
 // table shows; image handles are left as they are.
 #pragma once
 #include "frame/codes.h"
+#include "frame/assets.h"
 #include "frame/game_state.h"
+#include "frame/system.h"
+#include "platform/kit.h"
 
 namespace board_states {
+
+// The kit settings and pictures the board is drawn with in the game, loaded
+// from the "image" folder of the current folder.
+inline void LoadTableAssets() {
+  SetColorKey(255, 255, 255);
+  SetDefaultFontType(3);
+  SetDefaultFontThickness(0);
+  SetDefaultFontSize(14);
+  g_colorWhite = MakeColor(255, 255, 255);
+  LoadCommonAssets();
+  LoadMatchAssets();
+}
 
 // A hand in full swing, seen while seat 1's discard waits for the player's
 // answer: every meld kind on the table, long rivers with two riichi tiles

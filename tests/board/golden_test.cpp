@@ -56,13 +56,7 @@ class GoldenTest : public ::testing::Test {
     ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
     previousFolder_ = cwd;
     ASSERT_EQ(::chdir(kBuildFolder.c_str()), 0);
-    SetColorKey(255, 255, 255);
-    SetDefaultFontType(3);
-    SetDefaultFontThickness(0);
-    SetDefaultFontSize(14);
-    g_colorWhite = MakeColor(255, 255, 255);
-    LoadCommonAssets();
-    LoadMatchAssets();
+    board_states::LoadTableAssets();
     g_mouseX = -1000;
     g_mouseY = -1000;
   }

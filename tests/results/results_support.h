@@ -20,18 +20,6 @@
 
 namespace results_test {
 
-// The colours as the set-up makes them.
-inline void MakeColours() {
-  g_colorWhite = MakeColor(255, 255, 255);
-  g_colorBlack = MakeColor(0, 0, 0);
-  g_colorOrange = MakeColor(255, 160, 50);
-  g_colorGreen = MakeColor(40, 180, 30);
-  g_colorLightGreen = MakeColor(160, 255, 50);
-  g_colorRed = MakeColor(255, 70, 60);
-  g_colorViolet = MakeColor(135, 130, 255);
-  g_colorYellow = MakeColor(255, 255, 50);
-}
-
 inline void ClearHandResult() {
   for (int& f : g_yakuFlags) f = 0;
   for (int& f : g_limitFlags) f = 0;
@@ -50,7 +38,7 @@ inline void QuietTable() {
   SeedRandom(11);
   headless::SetFrameHook({});
   headless::SetAutoCloseFrame(5000);
-  MakeColours();
+  MakeColorTable();
   ClearHandResult();
   g_abilityMode = 0;
   g_handNumber = 1;

@@ -44,7 +44,7 @@ class ResultScreenshots : public ::testing::Test {
     results_test::QuietTable();
     LoadCommonAssets();
     LoadMatchAssets();
-    results_test::MakeColours();
+    MakeColorTable();
     SetDefaultFontSize(14);
     Table();
   }
@@ -135,7 +135,7 @@ TEST_F(ResultScreenshots, WinScreenOfAComputerRonAndTheEndPromptAfterThePlayersW
 
   // Hand 8: the player, dealer and first, wins again and is asked.
   results_test::QuietTable();
-  results_test::MakeColours();
+  MakeColorTable();
   LoadCommonAssets();
   LoadMatchAssets();
   Table();
