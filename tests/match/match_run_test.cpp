@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "frame/assets.h"
+#include "frame/system.h"
 #include "frame/game_state.h"
 #include "frame/random.h"
 #include "match/match.h"
@@ -93,13 +94,16 @@ TEST(MatchRunTest, TheSameSeedReplaysTheSameMatch) {
   EXPECT_FALSE(first.heads == other.heads);
 }
 
-// With RAIMEI_MATCH_ASSETS naming a folder that holds "image" (for example
-// the output of raimei-make-assets), the pictures are loaded and the
-// screenshot shows the table; without it the board is drawn with no pictures.
+// The pictures come from the folder named by RAIMEI_MATCH_ASSETS (one that
+// holds "image"), else from the build folder's stand-in "image" folder; with
+// neither the board is drawn with no pictures.
 TEST(MatchRunTest, ScreenshotOfTheBoardMidHand) {
   std::filesystem::create_directories(RAIMEI_TEST_OUTPUT);
   const std::string path = std::string(RAIMEI_TEST_OUTPUT) + "/match_mid_hand.png";
+  static const std::string buildFolder = std::string(RAIMEI_TEST_OUTPUT) + "/../..";
   const char* assets = std::getenv("RAIMEI_MATCH_ASSETS");
+  if (assets == nullptr && std::filesystem::exists(buildFolder + "/image/.raimei-stand-in"))
+    assets = buildFolder.c_str();
   const std::filesystem::path home = std::filesystem::current_path();
   bool saved = false;
   PlaySeededMatch(5, [&saved, path, assets]() {
@@ -107,6 +111,8 @@ TEST(MatchRunTest, ScreenshotOfTheBoardMidHand) {
     if (assets != nullptr && !loaded) {
       loaded = true;
       std::filesystem::current_path(assets);
+      SetColorKey(255, 255, 255);
+      MakeColorTable();
       LoadCommonAssets();
       LoadMatchAssets();
     }
