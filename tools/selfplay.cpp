@@ -28,6 +28,7 @@
 #include "match/match_flow.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
+#include "tools/passive_player.h"
 
 namespace {
 
@@ -331,26 +332,7 @@ void FinishHand() {
 
 // The player's hand after every presented frame, and the watch on the table.
 void OnFrame(int frame) {
-  // Policy: the right button always held; the left pressed every other frame.
-  int x = 700, y = 100;
-  bool ownTurn = g_uiState[ActionButton::Tsumo] != 0 || g_uiState[ActionButton::Riichi] != 0;
-  bool anyButton = false;
-  for (int b = ActionButton::Tsumo; b <= ActionButton::Cancel; ++b) anyButton |= g_uiState[b] != 0;
-  int target = -1;
-  if (ownTurn) {
-    for (int i = kHandSlots - 1; i >= 0 && target < 0; --i)
-      if (g_uiState[i] == UiState::Enabled && g_hand[0][i] != 0) target = i;
-  } else if (!anyButton) {
-    for (int i = 8; i <= 12 && target < 0; ++i)
-      if (g_uiState[i] != 0 && g_hand[0][i] > 71) target = i;  // the first seating lot
-  }
-  if (target >= 0) {
-    int x1, y1, x2, y2;
-    TargetRect(target, &x1, &y1, &x2, &y2);
-    x = (x1 + x2) / 2;
-    y = (y1 + y2) / 2;
-  }
-  headless::SetMouse(x, y, 2 | (frame % 2 == 0 ? 1 : 0));
+  PlayPassiveSeat(frame);
 
   // Frames without tiles on the table (the seating draw, the match result
   // after the last reset) belong to no hand.

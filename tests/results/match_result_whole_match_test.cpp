@@ -11,35 +11,12 @@
 #include "match/match_flow.h"
 #include "match/results.h"
 #include "results_support.h"
+#include "tools/passive_player.h"
 
 namespace {
 
 using results_test::LoggedTexts;
 using results_test::Text;
-
-// The player throws its drawn tile every turn, picks the first seating lot,
-// passes every question with the right button and clicks every other frame.
-void PlayerPolicy(int frame) {
-  int x = 700, y = 100;
-  const bool ownTurn = g_uiState[ActionButton::Tsumo] != 0 || g_uiState[ActionButton::Riichi] != 0;
-  bool anyButton = false;
-  for (int b = ActionButton::Tsumo; b <= ActionButton::Cancel; ++b) anyButton |= g_uiState[b] != 0;
-  int target = -1;
-  if (ownTurn) {
-    for (int i = kHandSlots - 1; i >= 0 && target < 0; --i)
-      if (g_uiState[i] == UiState::Enabled && g_hand[0][i] != 0) target = i;
-  } else if (!anyButton) {
-    for (int i = 8; i <= 12 && target < 0; ++i)
-      if (g_uiState[i] != 0 && g_hand[0][i] > 71) target = i;
-  }
-  if (target >= 0) {
-    int x1, y1, x2, y2;
-    TargetRect(target, &x1, &y1, &x2, &y2);
-    x = (x1 + x2) / 2;
-    y = (y1 + y2) / 2;
-  }
-  headless::SetMouse(x, y, 2 | (frame % 2 == 0 ? 1 : 0));
-}
 
 bool LogShowsTheMatchResult() {
   for (const headless::KitCall& c : headless::CallLog())
@@ -63,7 +40,7 @@ TEST(WholeMatch, TheResultTableShowsTheFinalScoresAndFeedsTheTotalOfTheMode) {
       // Keep only the frames of the match result in the log.
       headless::SetCallLogging(true, true);
       headless::SetFrameHook([](int frame) {
-        PlayerPolicy(frame);
+        PlayPassiveSeat(frame);
         if (!LogShowsTheMatchResult()) headless::ClearCallLog();
       });
       headless::SetAutoCloseFrame(200000);
