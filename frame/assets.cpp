@@ -180,6 +180,15 @@ void FreeMatchAssets() {
 
 }  // namespace
 
+void ReplaceMusic(const char* path, int volume, int playMode) {
+  DeleteSound(g_bgmHandle, 0);
+  SetSoundLoadMode(3);
+  g_bgmHandle = LoadSoundFile(path, 3, -1);
+  SetSoundVolume(volume, g_bgmHandle);
+  SetSoundLoadMode(0);
+  PlaySoundHandle(g_bgmHandle, playMode, 1);
+}
+
 void LoadCommonAssets() {
   LoadImageGrid("image\\suu.png", 10, 10, 1, 15, 20, g_digitImage, 0);
 

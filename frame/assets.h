@@ -70,6 +70,11 @@ void LoadCommonAssets();
 // characters now in g_seatCharacter.
 void LoadMatchAssets();
 
+// Replaces the music in g_bgmHandle: the old one is deleted, the new one
+// streamed from `path`, set to `volume` and played in `playMode` (1 once,
+// 3 looped).
+void ReplaceMusic(const char* path, int volume, int playMode);
+
 // Every handle above back to 0, as at process start (tests only).
 void ResetAssetHandlesForTest();
 

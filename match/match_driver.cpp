@@ -44,22 +44,13 @@ void PlayHandMusic(int p) {
       "image\\battle1.ogg", "image\\battle3.ogg", "image\\last.ogg", "chara1\\music.mp3",
       "chara2\\music.mp3",  "chara3\\music.mp3",  "chara4\\music.mp3"};
   if (p == kFreeMatch) {
-    if (g_battleMusic >= 0 && g_battleMusic < 7) ChangeMusic(kFreeMusic[g_battleMusic], g_bgmVolume);
+    if (g_battleMusic >= 0 && g_battleMusic < 7) ReplaceMusic(kFreeMusic[g_battleMusic], g_bgmVolume, 3);
   } else {
-    ChangeMusic("image\\battle1.ogg", g_bgmVolume);
+    ReplaceMusic("image\\battle1.ogg", g_bgmVolume, 3);
   }
 }
 
 }  // namespace
-
-void ChangeMusic(const char* path, int volume) {
-  DeleteSound(g_bgmHandle, 0);
-  SetSoundLoadMode(3);
-  g_bgmHandle = LoadSoundFile(path, 3, -1);
-  SetSoundVolume(volume, g_bgmHandle);
-  SetSoundLoadMode(0);
-  PlaySoundHandle(g_bgmHandle, 3, 1);
-}
 
 int RunMatch() {
   SetDefaultFontSize(14);
@@ -70,7 +61,7 @@ int RunMatch() {
   LoadMatchAssets();
   for (int s = 0; s < kSeatCount; ++s) g_startWind[s] = g_seatWind[s];
   const int p = g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : kFreeMatch;
-  if (p == kHiddenChapter) ChangeMusic("image\\battle3.ogg", g_bgmVolume);
+  if (p == kHiddenChapter) ReplaceMusic("image\\battle3.ogg", g_bgmVolume, 3);
 
   int latch = 0;
   for (;;) {
@@ -96,7 +87,7 @@ int RunMatch() {
       if (g_seatWind[s] == Wind::East) g_turn = s;
     if (g_turn < 0 || g_turn > 3) g_turn = 0;
     if (p != kHiddenChapter) PlayHandMusic(p);
-    if (p == kHiddenChapter && h == 5 && g_honba == 0) ChangeMusic("image\\last.ogg", g_bgmVolume / 2 + 1);
+    if (p == kHiddenChapter && h == 5 && g_honba == 0) ReplaceMusic("image\\last.ogg", g_bgmVolume / 2 + 1, 3);
     DealHands();
     ApplyOnePinDeal();
     g_openHandsMask = 0;

@@ -39,8 +39,6 @@ int RollDice(int count);
 void MoveSeatLot(int tile, int fromX, int fromY, int toX, int toY);
 
 // ---- The hand ----------------------------------------------------------------------
-// The music change: the old music deleted, `path` streamed and looped at `volume`.
-void ChangeMusic(const char* path, int volume);
 // One hand after the deal, up to its end. p is the story progress of the
 // match; riichiMusicStarted is the hand's riichi-music flag.
 void RunTurnLoop(int p, int* riichiMusicStarted);

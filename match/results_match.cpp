@@ -104,12 +104,7 @@ void ShowGameOver() {
   const int picture = LoadImageFile("image\\gameover1.png", 0);
   const int caption = LoadImageFile("image\\gameover2.png", 0);
 
-  DeleteSound(g_bgmHandle, 0);
-  SetSoundLoadMode(3);
-  g_bgmHandle = LoadSoundFile("image\\gameover.ogg", 3, -1);
-  SetSoundVolume(g_bgmVolume, g_bgmHandle);
-  SetSoundLoadMode(0);
-  PlaySoundHandle(g_bgmHandle, 1, 1);
+  ReplaceMusic("image\\gameover.ogg", g_bgmVolume, 1);
 
   // The picture shakes for the first 150 frames, then rests.
   int f = 0;

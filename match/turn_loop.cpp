@@ -50,17 +50,17 @@ void StartRiichiMusic(int p, int* started) {
   static const int kOrder[4] = {1, 2, 3, 0};
   for (int s : kOrder) {
     if (g_seatCharacter[s] / 10 == 4 && g_riichi[s] == 1) {
-      ChangeMusic("image\\akb.ogg", g_bgmVolume);
+      ReplaceMusic("image\\akb.ogg", g_bgmVolume, 3);
       *started = 1;
       return;
     }
   }
   if (p == 14 || (p == 100 && g_battleMusic != 0)) return;
   if (g_riichi[0] == 1) {
-    ChangeMusic("image\\preach.ogg", g_bgmVolume);
+    ReplaceMusic("image\\preach.ogg", g_bgmVolume, 3);
     *started = 1;
   } else if (g_riichi[1] == 1 || g_riichi[2] == 1 || g_riichi[3] == 1) {
-    ChangeMusic("image\\battle2.ogg", g_bgmVolume);
+    ReplaceMusic("image\\battle2.ogg", g_bgmVolume, 3);
     *started = 1;
   }
 }

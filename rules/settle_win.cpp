@@ -32,15 +32,6 @@ bool ReactsByVoice(int winner, int payer) {
   return false;
 }
 
-void ChangeToBigWinMusic() {
-  DeleteSound(g_bgmHandle, 0);
-  SetSoundLoadMode(3);
-  g_bgmHandle = LoadSoundFile("image\\tlt.ogg", 3, -1);
-  SetSoundVolume(g_bgmVolume, g_bgmHandle);
-  SetSoundLoadMode(0);
-  PlaySoundHandle(g_bgmHandle, 3, 1);
-}
-
 void ClearAllMarkers() {
   for (int s = 0; s < kSeatCount; ++s) g_liableSeat[s] = -1;
 }
@@ -115,7 +106,7 @@ void SettleWin(int winner, int payer) {
   }
 
   if (bigWin && g_storyProgress[g_saveSlot] != 14) {
-    ChangeToBigWinMusic();
+    ReplaceMusic("image\\tlt.ogg", g_bgmVolume, 3);
     if (g_tsumoFlag == 0 && CharacterIndex(payer) == 4) {
       PlaySoundHandle(g_voicePayerReaction, 1, 1);
     }

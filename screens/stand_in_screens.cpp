@@ -33,15 +33,6 @@ void EndFrame() {
   ClearDrawTarget();
 }
 
-void ChangeMusic(const char* path) {
-  DeleteSound(g_bgmHandle, 0);
-  SetSoundLoadMode(3);
-  g_bgmHandle = LoadSoundFile(path, 3, -1);
-  SetSoundVolume(g_bgmVolume, g_bgmHandle);
-  SetSoundLoadMode(0);
-  PlaySoundHandle(g_bgmHandle, 3, 1);
-}
-
 void DrawBackdrop(const char* title) {
   DrawRect(0, 0, 801, 601, MakeColor(20, 30, 60), 1);
   DrawRect(0, 0, 801, 70, MakeColor(40, 60, 110), 1);
@@ -110,12 +101,7 @@ void ShowOpening() {
   const int title = LoadImageFile("image\\opening.png", 0);
   PlayMovieFile("image\\zanka.avi", 1, 0);
   g_seConfirm = LoadSoundFile("image\\selects.wav", 3, -1);
-  DeleteSound(g_bgmHandle, 0);
-  SetSoundLoadMode(3);
-  g_bgmHandle = LoadSoundFile("image\\Opening.ogg", 3, -1);
-  SetSoundVolume(g_bgmVolume, g_bgmHandle);
-  SetSoundLoadMode(0);
-  PlaySoundHandle(g_bgmHandle, 1, 1);  // once, not looped
+  ReplaceMusic("image\\Opening.ogg", g_bgmVolume, 1);  // once, not looped
   SwallowHeldButtons();
   int frame = 0;
   while (ProcessMessage() == 0) {
@@ -148,7 +134,7 @@ int RunMainMenu() {
                                      {"終了", 300, 410, 500, 460}};
   static const int kItemScene[4] = {Scene::Story, Scene::FreePlay, Scene::Options, Scene::Quit};
   g_scene = Scene::Story;
-  ChangeMusic("image\\select.ogg");
+  ReplaceMusic("image\\select.ogg", g_bgmVolume, 3);
   SwallowHeldButtons();
   while (ProcessMessage() == 0) {
     PollMouse();
