@@ -247,9 +247,7 @@ class Mp3Stream : public Stream {
           break;
         }
       }
-      pending_.assign(reinterpret_cast<std::int16_t*>(buf), reinterpret_cast<std::int16_t*>(buf) + done / 2);
-      pending_.resize(pending_.size() - pending_.size() % channels);
-      pendingAt_ = 0;
+      TakeBlock(buf, done);
       if (r != MPG123_OK && r != MPG123_NEW_FORMAT) ended_ = true;
     }
     return got;
@@ -257,6 +255,13 @@ class Mp3Stream : public Stream {
   bool Rewind() override { return Start(); }
 
  private:
+  // A decoded block becomes the samples still to hand out, whole frames only.
+  void TakeBlock(const unsigned char* buf, size_t bytes) {
+    const std::int16_t* samples = reinterpret_cast<const std::int16_t*>(buf);
+    pending_.assign(samples, samples + bytes / 2);
+    pending_.resize(pending_.size() - pending_.size() % channels);
+    pendingAt_ = 0;
+  }
   bool Start() {
     if (mh_) mpg123_delete(mh_);
     mh_ = mpg123_new(nullptr, nullptr);
@@ -287,8 +292,7 @@ class Mp3Stream : public Stream {
       }
       if (r != MPG123_OK && r != MPG123_DONE && r != MPG123_NEED_MORE) return false;
       if (channels > 0 && done > 0) {
-        pending_.assign(reinterpret_cast<std::int16_t*>(buf), reinterpret_cast<std::int16_t*>(buf) + done / 2);
-        pending_.resize(pending_.size() - pending_.size() % channels);
+        TakeBlock(buf, done);
         if (r != MPG123_OK) ended_ = true;
         return !pending_.empty();
       }
