@@ -23,96 +23,19 @@
 #include <vector>
 
 #include "tools/asset_draw.h"
+#include "tools/asset_writer.h"
 #include "tools/asset_movie.h"
 #include "tools/asset_sound.h"
 #include "tools/probe_ids.h"
 
-using assets::Canvas;
-using assets::Note;
-using assets::Rgb;
+using namespace assets;
 
 namespace {
 
 // The file that marks a folder as written by this tool.
 constexpr const char* kMarker = ".raimei-stand-in";
 
-bool g_probe = false;
-std::string g_folder;
-int g_written = 0;
-int g_failed = 0;
 
-// ---- Colours ---------------------------------------------------------------
-constexpr Rgb kInk{20, 20, 20};
-constexpr Rgb kRed{200, 30, 30};
-constexpr Rgb kBlue{30, 60, 170};
-constexpr Rgb kGreen{20, 130, 60};
-constexpr Rgb kTileBody{250, 248, 236};
-constexpr Rgb kTileEdge{70, 70, 70};
-constexpr Rgb kTileSide{222, 176, 60};
-constexpr Rgb kWhite{255, 255, 255};  // written as 254 when painted
-constexpr Rgb kYellow{255, 220, 60};
-
-// The roster: file prefix, seat name and a colour of its own.
-struct Character {
-  const char* prefix;
-  std::u32string_view name;
-  Rgb colour;
-};
-const Character kRoster[12] = {
-    {"rizo", U"リゾ", {60, 110, 200}},   {"belu", U"ベズ", {150, 60, 160}},
-    {"dexa", U"デクサ", {190, 80, 40}},  {"fuvo", U"フヴォ", {40, 150, 130}},
-    {"gile", U"ギレ", {200, 150, 30}},   {"pima", U"ピマ", {220, 90, 140}},
-    {"wecu", U"ウェク", {90, 90, 90}},   {"lobi", U"ロビ", {100, 160, 50}},
-    {"mosu", U"モス", {120, 80, 50}},    {"obelu", U"ベズ", {110, 20, 40}},
-    {"qaro", U"カロ", {30, 90, 120}},    {"zeti", U"ゼティ", {170, 170, 40}},
-};
-
-std::string Path(const std::string& file) { return g_folder + "/" + file; }
-
-// prefix + n + suffix ("man" 1 ".png" is "man1.png").
-std::string Name(const char* prefix, int n, const char* suffix) {
-  std::string s(prefix);
-  s += std::to_string(n);
-  s += suffix;
-  return s;
-}
-
-void Save(const Canvas& c, const std::string& file) {
-  if (c.WritePng(Path(file))) {
-    ++g_written;
-  } else {
-    ++g_failed;
-    std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(file).c_str());
-  }
-}
-
-// Writes a picture: in probe mode a picture of the probe table is replaced by
-// its probe pattern (the drawing is skipped).
-void Picture(const std::string& file, int w, int h, const std::function<void(Canvas&)>& draw) {
-  const int id = probe::IdOf(file);
-  if (g_probe && id != 0) {
-    const probe::ProbeImage& p = *probe::Find(id);
-    Canvas c(p.width, p.height);
-    for (int v = 0; v < p.height; ++v)
-      for (int u = 0; u < p.width; ++u) c.SetOpaqueRaw(u, v, probe::Encode(p, u, v));
-    Save(c, file);
-    return;
-  }
-  if (id != 0) {
-    w = probe::Find(id)->width;
-    h = probe::Find(id)->height;
-  }
-  Canvas c(w, h);
-  draw(c);
-  Save(c, file);
-}
-
-std::u32string Join(std::u32string_view a, std::u32string_view b, std::u32string_view c = {}) {
-  std::u32string s(a);
-  s += b;
-  s += c;
-  return s;
-}
 
 // ---- Tiles -----------------------------------------------------------------
 // A tile body fills the canvas: a dark outline, the face and a band of the
@@ -436,24 +359,6 @@ void Windows() {
 }
 
 // ---- Faces and cut-ins -----------------------------------------------------
-// A simple face: a head of the character's colour with eyes and a mouth;
-// mood 0 happy, 1 plain, 2 unhappy.
-void DrawFace(Canvas& c, const Character& ch, int mood, double cx, double cy, double r) {
-  c.Disc(cx, cy + r * 0.15, r, ch.colour);
-  c.Disc(cx, cy + r * 0.25, r * 0.78, {250, 220, 190});
-  c.Disc(cx - r * 0.3, cy + r * 0.15, r * 0.09, kInk);
-  c.Disc(cx + r * 0.3, cy + r * 0.15, r * 0.09, kInk);
-  const double my = cy + r * 0.55;
-  if (mood == 0) {
-    for (int i = -4; i <= 4; ++i)
-      c.Disc(cx + i * r * 0.07, my + (16 - i * i) * r * 0.008 - 0.08 * r, r * 0.05, kRed);
-  } else if (mood == 1) {
-    c.Line(cx - r * 0.25, my, cx + r * 0.25, my, std::max(1.5, r * 0.07), kRed);
-  } else {
-    for (int i = -4; i <= 4; ++i)
-      c.Disc(cx + i * r * 0.07, my + i * i * r * 0.008, r * 0.05, kBlue);
-  }
-}
 
 // A special-ability cut-in picture (1 to 6): the whole screen, clear except
 // for a band across the middle with the character's face and name. The cut-in
@@ -496,180 +401,8 @@ void Characters() {
   }
 }
 
-// ---- Screens ----------------------------------------------------------------
-std::u32string Num(int n) {
-  std::u32string s;
-  for (char ch : std::to_string(n)) s += static_cast<char32_t>(ch);
-  return s;
-}
-
-// A full picture: a gradient, a border and a caption.
-void Scene(const std::string& file, int w, int h, Rgb top, Rgb bottom, std::u32string_view caption,
-           int size = 48) {
-  Picture(file, w, h, [&](Canvas& c) {
-    c.Gradient(0, 0, w, h, top, bottom);
-    c.Frame(0, 0, w, h, 2, {top.r / 2, top.g / 2, top.b / 2});
-    const Rgb edge{0, 0, 0};
-    if (!caption.empty()) c.Text(caption, w / 2.0, h / 2.0, size, kWhite, &edge);
-  });
-}
-
-// A caption on a clear background (drawn with transparency).
-void Caption(const std::string& file, int w, int h, std::u32string_view text, int size, Rgb ink,
-             bool band = false) {
-  Picture(file, w, h, [&](Canvas& c) {
-    if (band) {
-      c.Fill(0, 0, w, h, {20, 20, 40}, 255);
-      c.Frame(0, 0, w, h, 2, {200, 180, 100});
-    }
-    const Rgb edge{0, 0, 0};
-    c.Text(text, w / 2.0, h / 2.0, size, ink, &edge, !band);
-  });
-}
-
-// A standing figure of a character on a clear background.
-void Portrait(const std::string& file, int w, int h, const Character& ch, int mood) {
-  Picture(file, w, h, [&](Canvas& c) {
-    const double cx = w / 2.0;
-    for (int y = h * 45 / 100; y < h; ++y) {
-      const double half = w * 0.18 + (y - h * 0.45) * 0.35;
-      c.Fill(static_cast<int>(cx - half), y, static_cast<int>(cx + half), y + 1, ch.colour);
-    }
-    DrawFace(c, ch, mood, cx, h * 0.28, std::min(w, h) * 0.2);
-    const Rgb edge{0, 0, 0};
-    c.Text(ch.name, cx, h * 0.85, 24, kWhite, &edge, true);
-  });
-}
-
-const Character* ByPrefix(std::string_view prefix) {
-  for (const Character& ch : kRoster)
-    if (prefix == ch.prefix) return &ch;
-  return nullptr;
-}
-
-void Screens() {
-  // Opening and main menu.
-  Scene("opening.png", 800, 600, {40, 20, 90}, {200, 120, 40}, U"雷鳴の卓", 96);
-  Caption("puresu.png", 300, 40, U"クリックしてください", 24, kYellow);
-  for (int i = 1; i <= 5; ++i)
-    Caption(Name("qvti", i, ".png"), 200, 60, Join(U"雷鳴", Num(i)), 28, kYellow);
-  const std::u32string_view kRows[4] = {U"ストーリー", U"フリー対戦", U"オプション", U"終了"};
-  for (int i = 1; i <= 4; ++i) {
-    Picture(Name("uraselect", i, ".png"), 330, 50, [](Canvas& c) {
-      c.Gradient(0, 0, 330, 50, {250, 200, 80}, {200, 110, 20});
-      c.Frame(0, 0, 330, 50, 2, {90, 40, 0});
-    });
-    Caption(Name("ura", i, "s.png"), 139, 24, kRows[i - 1], 20, kWhite);
-  }
-  // Save slots, mode select, the menu background and the scene background.
-  Scene("whiteni.png", 800, 600, {240, 240, 250}, {180, 190, 220}, U"");
-  Scene("imageselectmode.png", 800, 600, {20, 30, 70}, {60, 20, 60}, U"");
-  Scene("haikei2.png", 800, 600, {120, 170, 230}, {230, 230, 200}, U"");
-  Picture("bg.png", 800, 600, [](Canvas& c) {
-    c.Gradient(0, 0, 800, 600, {20, 110, 60}, {10, 80, 40});
-    c.Frame(200, 150, 600, 450, 3, {10, 60, 30});
-  });
-
-  // Character select.
-  Scene("taisenura.png", 800, 600, {30, 40, 80}, {10, 10, 30}, U"");
-  for (int k = 1; k <= 12; ++k) {
-    Portrait(Name("mode", k, ".png"), 200, 300, kRoster[k - 1], 0);
-    Picture(Name("m", k, ".png"), 50, 50, [&](Canvas& c) {
-      c.Fill(0, 0, 50, 50, kRoster[k - 1].colour);
-      DrawFace(c, kRoster[k - 1], 0, 25, 22, 16);
-      c.Frame(0, 0, 50, 50, 1, kInk);
-    });
-  }
-  Caption("m17.png", 50, 50, U"？", 36, kWhite, true);
-  Caption("m18.png", 50, 50, U"新", 30, kWhite, true);
-  const char* kSeatFrames[4] = {"waku.png", "waku2.png", "waku3.png", "waku4.png"};
-  const std::u32string_view kSeatLabels[4] = {U"PLAYER", U"COM1", U"COM2", U"COM3"};
-  const Rgb kSeatColours[4] = {{230, 60, 60}, {60, 120, 230}, {60, 200, 90}, {230, 200, 40}};
-  for (int i = 0; i < 4; ++i) {
-    Picture(kSeatFrames[i], 54, 54, [&](Canvas& c) {
-      c.Frame(0, 0, 54, 54, 3, kSeatColours[i]);
-      c.Fill(3, 40, 51, 51, kSeatColours[i]);
-      c.Text(kSeatLabels[i], 27, 46, 10, kWhite, nullptr, true);
-    });
-  }
-  Caption("henkou.png", 120, 30, U"曲変更", 20, kWhite, true);
-
-  // Options.
-  Picture("yajirusi4.png", 30, 30, [](Canvas& c) {
-    for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 30; ++x)
-        if (x >= 4 && x - 4 <= 26 - 2 * std::abs(y - 15)) c.Set(x, y, kYellow);
-  });
-  // The option pages lie over the menu background: a heading, and on the main
-  // page the row captions (row n at y 85 + 32n, the back row at 405).
-  Picture("optiongamen.png", 800, 600, [](Canvas& c) {
-    const Rgb edge{0, 0, 0};
-    c.Fill(0, 0, 800, 60, {20, 30, 60});
-    c.Text(U"オプション", 400, 30, 32, kWhite, &edge);
-    const std::u32string_view kRowsText[7] = {U"文字速度",   U"BGM音量", U"効果音量",
-                                              U"ルール設定", U"初期設定に戻す", U"データ消去",
-                                              U"成績"};
-    for (int n = 0; n < 7; ++n)
-      c.Text(kRowsText[n], 130, 101 + 32 * n, 20, kWhite, &edge, true);
-    c.Text(U"戻る", 130, 421, 20, kWhite, &edge, true);
-  });
-  Picture("optiongamen2.png", 800, 600, [](Canvas& c) {
-    const Rgb edge{0, 0, 0};
-    c.Fill(0, 0, 800, 60, {40, 20, 60});
-    c.Text(U"ルール設定", 400, 30, 32, kWhite, &edge);
-  });
-
-  // Story: portraits, backgrounds, chapter pictures and cards.
-  const char* kPortraits[] = {"rizo00", "belu00", "belu01", "belu02", "belu03", "dexa00",
-                              "dexa01", "fuvo01", "gile00", "gile02", "pima01", "wecu01",
-                              "lobi01", "mosu00", "mosu01", "qaro01", "zeti00", "zeti01"};
-  for (const char* p : kPortraits) {
-    const std::string name(p);
-    const Character* ch = ByPrefix(name.substr(0, name.size() - 2));
-    Portrait(name + ".png", 300, 270, *ch, name.back() - '0' == 2 ? 2 : name.back() == '3' ? 1 : 0);
-  }
-  const Character vino{"vino", U"ヴィノ", {200, 200, 220}};
-  Portrait("vino00.png", 300, 270, vino, 1);
-  Scene("bakuhatu.png", 800, 600, {250, 120, 20}, {90, 10, 0}, U"");
-  Scene("ryakudatu.png", 800, 600, {90, 80, 70}, {30, 20, 20}, U"");
-  Scene("sinbun.png", 800, 600, {230, 225, 210}, {190, 185, 170}, U"");
-  Scene("dexaie.png", 800, 600, {200, 170, 130}, {120, 90, 60}, U"");
-  Scene("nagare.png", 800, 600, {20, 20, 60}, {80, 20, 80}, U"次回予告", 64);
-  for (int n = 1; n <= 8; ++n) {
-    const std::u32string chapter = n == 8 ? U"隠し章" : Join(U"第", Num(n), U"章");
-    Scene(Name("title", n, ".png"), 800, 500, {40, 40, 90}, {10, 10, 30}, chapter, 72);
-    Caption(Name("d", n, "w.png"), 800, 100, chapter, 48, kWhite, true);
-  }
-  for (int n = 1; n <= 6; ++n)
-    Scene(Name("yokoku", n, ".png"), 800, 600, {60, 20, 20}, {10, 0, 0},
-          Join(U"予告 ", Num(n)), 48);
-  Caption("jikai.png", 800, 100, U"次回", 48, kWhite, true);
-
-  // Game over and endings.
-  Scene("gameover1.png", 640, 180, {60, 0, 0}, {10, 0, 0}, U"GAME OVER", 64);
-  Caption("gameover2.png", 800, 100, U"ゲームオーバー", 40, {255, 80, 80}, true);
-  Scene("ending.png", 800, 600, {250, 200, 150}, {120, 60, 90}, U"エンディング", 48);
-  Scene("ending2.png", 800, 600, {40, 0, 40}, {0, 0, 0}, U"エンディング２", 48);
-  for (int n = 1; n <= 6; ++n) {
-    Scene(Name("end", n, ".png"), 800, 600, {0, 0, 0}, {20, 20, 40},
-          Join(U"スタッフ ", Num(n)), 32);
-    Scene(Name("tend", n, ".png"), 800, 600, {20, 0, 0}, {40, 0, 20},
-          Join(U"スタッフ ", Num(n)), 32);
-  }
-  Caption("logo.png", 400, 120, U"雷鳴の卓", 64, kYellow);
-}
 
 // ---- Sounds and music ------------------------------------------------------
-double Semitone(double base, int n) { return base * std::pow(2.0, n / 12.0); }
-
-void Wav(const std::string& file, const std::vector<Note>& notes, double bright = 0.3) {
-  if (assets::WriteWav(Path(file), assets::Synthesize(notes, bright, 0.6))) {
-    ++g_written;
-  } else {
-    ++g_failed;
-    std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(file).c_str());
-  }
-}
 
 void Effects() {
   Wav("kawasion.wav", {{1200, 0.05}});
@@ -742,12 +475,7 @@ void Music() {
   int seed = 0;
   for (const char* t : kTunes) {
     ++seed;
-    if (assets::WriteOgg(Path(t), Tune(seed, 4.0, seed % 7 - 3))) {
-      ++g_written;
-    } else {
-      ++g_failed;
-      std::fprintf(stderr, "raimei-make-assets: cannot write %s\n", Path(t).c_str());
-    }
+    Count(assets::WriteOgg(Path(t), Tune(seed, 4.0, seed % 7 - 3)), t);
   }
 }
 
@@ -771,7 +499,7 @@ void Movie() {
     }
   });
   if (ok) {
-    ++g_written;
+    ++g_out.written;
   } else {
     std::remove(Path("zanka.avi").c_str());
     std::fprintf(stderr, "raimei-make-assets: zanka.avi not written; the game skips the movie\n");
@@ -789,9 +517,9 @@ void BonusText() {
   std::FILE* f = std::fopen(Path("omake.txt").c_str(), "wb");
   if (f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
       std::fclose(f) == 0) {
-    ++g_written;
+    ++g_out.written;
   } else {
-    ++g_failed;
+    ++g_out.failed;
   }
 }
 
@@ -803,8 +531,8 @@ void BonusText() {
 void ExampleCharacter(const std::string& parent) {
   const std::string dir = parent + "/chara1";
   mkdir(dir.c_str(), 0755);
-  const std::string saved = g_folder;
-  g_folder = dir;
+  const std::string saved = g_out.folder;
+  g_out.folder = dir;
   const Character ex{"ex", U"テスト", {90, 160, 200}};
   for (int k = 1; k <= 3; ++k)
     Picture(Name("kao", k, ".png"), 64, 72, [&](Canvas& c) {
@@ -825,7 +553,7 @@ void ExampleCharacter(const std::string& parent) {
     Wav(std::string(v) + ".wav", {{500, 0.1}, {600, 0.1}});
   // The game sniffs a sound file's content, so Ogg Vorbis under the name
   // "music.mp3" plays as well as MP3 would.
-  if (assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2))) ++g_written;
+  if (assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2))) ++g_out.written;
 
   std::string text;
   for (int line = 1; line <= 47; ++line) {
@@ -852,9 +580,9 @@ void ExampleCharacter(const std::string& parent) {
   if (std::FILE* f = std::fopen(Path("chara.txt").c_str(), "wb")) {
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
-    ++g_written;
+    ++g_out.written;
   }
-  g_folder = saved;
+  g_out.folder = saved;
   std::printf("raimei-make-assets: wrote the example character %s\n", dir.c_str());
 }
 
@@ -882,7 +610,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--probe") {
-      g_probe = true;
+      g_out.probe = true;
     } else if (a == "--example-characters") {
       examples = true;
     } else if (a == "--if-absent") {
@@ -918,7 +646,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "raimei-make-assets: no Japanese font found (install fonts-ipafont-gothic)\n");
     return 1;
   }
-  g_folder = folder;
+  g_out.folder = folder;
   Tiles();
   Digits();
   Buttons();
@@ -935,7 +663,7 @@ int main(int argc, char** argv) {
   Movie();
   BonusText();
   if (std::FILE* m = std::fopen(Path(kMarker).c_str(), "wb")) {
-    std::fputs(g_probe ? "probe\n" : "stand-in\n", m);
+    std::fputs(g_out.probe ? "probe\n" : "stand-in\n", m);
     std::fclose(m);
   }
   if (examples) {
@@ -943,7 +671,7 @@ int main(int argc, char** argv) {
     ExampleCharacter(slash == std::string::npos ? "." : folder.substr(0, slash));
   }
   assets::ShutdownFont();
-  std::printf("raimei-make-assets: %d files written into %s%s\n", g_written, folder.c_str(),
-              g_probe ? " (probe pictures)" : "");
-  return g_failed == 0 ? 0 : 1;
+  std::printf("raimei-make-assets: %d files written into %s%s\n", g_out.written, folder.c_str(),
+              g_out.probe ? " (probe pictures)" : "");
+  return g_out.failed == 0 ? 0 : 1;
 }
