@@ -5,6 +5,7 @@
 // writes (s * a + d * (255 - a)) / 255. Every draw clips to the 800 x 600 target.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/kit.h"
@@ -143,22 +144,47 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
   if (p.alpha == 0) return;
+  // Pixel (ri, rj) of the turned picture is source pixel (u, v) with
+  // u = u0 + ri * uri + rj * urj and v likewise.
+  int u0, uri, urj, v0, vri, vrj;
+  switch (turns) {
+    case 0: u0 = 0; uri = 1; urj = 0; v0 = 0; vri = 0; vrj = 1; break;
+    case 1: u0 = 0; uri = 0; urj = 1; v0 = im.h - 1; vri = -1; vrj = 0; break;  // clockwise
+    case 2: u0 = im.w - 1; uri = -1; urj = 0; v0 = im.h - 1; vri = 0; vrj = -1; break;
+    default: u0 = im.w - 1; uri = 0; urj = -1; v0 = 0; vri = 1; vrj = 0; break;  // three quarters
+  }
+  if (mirror) {
+    u0 = im.w - 1 - u0;
+    uri = -uri;
+    urj = -urj;
+  }
+  // As offsets into the pixels: one step of ri moves `step`, one of rj `rowStep`.
+  const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(vri) * im.w + uri;
+  const std::ptrdiff_t rowStep = static_cast<std::ptrdiff_t>(vrj) * im.w + urj;
+  const std::uint32_t* origin = im.px.data() + static_cast<std::ptrdiff_t>(v0) * im.w + u0;
+  const int n = x1 - x0;
+  if (sw == rw && sh == rh) {
+    // Unscaled: ri = x - left and rj = y - top, a straight run of the source.
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* s = origin + (y - top) * rowStep + (x0 - left) * step;
+      Span(p, g_backBuffer + y * kWidth + x0, s, n, static_cast<int>(step), trans);
+    }
+    return;
+  }
+  // Scaled: the source column of each target column is worked out once.
+  std::ptrdiff_t columns[kWidth];
+  for (int i = 0; i < n; ++i) {
+    const int ri = static_cast<int>(static_cast<long long>(x0 + i - left) * rw / sw);
+    columns[i] = ri * step;
+  }
   for (int y = y0; y < y1; ++y) {
-    int rj = static_cast<int>(static_cast<long long>(y - top) * rh / sh);
-    std::uint32_t* d = g_backBuffer + y * kWidth;
-    for (int x = x0; x < x1; ++x) {
-      int ri = static_cast<int>(static_cast<long long>(x - left) * rw / sw);
-      int u, v;
-      switch (turns) {
-        case 0: u = ri; v = rj; break;
-        case 1: u = rj; v = im.h - 1 - ri; break;   // a quarter turn clockwise
-        case 2: u = im.w - 1 - ri; v = im.h - 1 - rj; break;
-        default: u = im.w - 1 - rj; v = ri; break;  // three quarters
-      }
-      if (mirror) u = im.w - 1 - u;
-      std::uint32_t s = im.px[static_cast<std::size_t>(v) * im.w + u];
+    const int rj = static_cast<int>(static_cast<long long>(y - top) * rh / sh);
+    const std::uint32_t* row = origin + rj * rowStep;
+    std::uint32_t* d = g_backBuffer + y * kWidth + x0;
+    for (int i = 0; i < n; ++i) {
+      std::uint32_t s = row[columns[i]];
       if (trans && (s & kKeyedBit)) continue;
-      Plot(p, d + x, s, p.alpha);
+      Plot(p, d + i, s, p.alpha);
     }
   }
 }
@@ -278,13 +304,17 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   Paint p = CurrentPaint();
   if (p.alpha == 0) return 0;
   bool trans = transparent != 0;
+  // The source column of each target column, worked out once.
+  int columns[kWidth];
+  for (int x = cx0; x < cx1; ++x) {
+    columns[x - cx0] = static_cast<int>((x - static_cast<long long>(x1)) * im->w / dw);
+  }
   for (int y = cy0; y < cy1; ++y) {
     int v = static_cast<int>((y - static_cast<long long>(y1)) * im->h / dh);
     const std::uint32_t* row = im->px.data() + static_cast<std::size_t>(v) * im->w;
     std::uint32_t* d = g_backBuffer + y * kWidth;
     for (int x = cx0; x < cx1; ++x) {
-      int u = static_cast<int>((x - static_cast<long long>(x1)) * im->w / dw);
-      std::uint32_t s = row[u];
+      std::uint32_t s = row[columns[x - cx0]];
       if (trans && (s & kKeyedBit)) continue;
       Plot(p, d + x, s, p.alpha);
     }
