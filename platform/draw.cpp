@@ -13,11 +13,47 @@
 
 namespace kit {
 
-std::uint32_t g_backBuffer[kWidth * kHeight];
-std::uint32_t g_presented[kWidth * kHeight];
+namespace {
+std::uint32_t g_frameA[kPixels];
+std::uint32_t g_frameB[kPixels];
+}  // namespace
+std::uint32_t* g_drawing = g_frameA;
+std::uint32_t* g_shown = g_frameB;
+bool g_drawingStale = false;
 int g_tintR = 255, g_tintG = 255, g_tintB = 255;
 int g_blendMode = 0, g_blendParam = 255;
 int g_keyR = 255, g_keyG = 255, g_keyB = 255;
+
+void RestoreDrawingFrame() {
+  std::copy(g_shown, g_shown + kPixels, g_drawing);
+  g_drawingStale = false;
+}
+
+std::uint32_t* ClearBackBuffer() {
+  std::fill(g_drawing, g_drawing + kPixels, 0u);
+  g_drawingStale = false;
+  return g_drawing;
+}
+
+void KeepPresentedCopy() {
+  const std::uint32_t* frame = BackBuffer();
+  std::copy(frame, frame + kPixels, g_shown);
+}
+
+void SwapPresented() {
+  // Nothing drawn since the last present: the presented picture stays.
+  if (g_drawingStale) return;
+  std::swap(g_drawing, g_shown);
+  g_drawingStale = true;
+}
+
+void ResetFrames() {
+  std::fill(g_frameA, g_frameA + kPixels, 0u);
+  std::fill(g_frameB, g_frameB + kPixels, 0u);
+  g_drawing = g_frameA;
+  g_shown = g_frameB;
+  g_drawingStale = false;
+}
 
 namespace {
 
@@ -92,9 +128,10 @@ void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
   int x1 = std::min(x + im.w, kWidth), y1 = std::min(y + im.h, kHeight);
   if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
+  std::uint32_t* const fb = BackBuffer();
   for (int yy = y0; yy < y1; ++yy) {
     const std::uint32_t* row = im.px.data() + static_cast<std::size_t>(yy - y) * im.w;
-    std::uint32_t* d = g_backBuffer + yy * kWidth + x0;
+    std::uint32_t* d = fb + yy * kWidth + x0;
     if (!mirror) {
       Span(p, d, row + (x0 - x), x1 - x0, 1, trans);
     } else {
@@ -111,8 +148,9 @@ void FillBox(int x1, int y1, int x2, int y2, std::uint32_t colour, const Paint& 
   y2 = std::min(y2, kHeight);
   if (x1 >= x2 || y1 >= y2 || p.alpha == 0) return;
   std::uint32_t s = Tint(p, colour);
+  std::uint32_t* const fb = BackBuffer();
   for (int y = y1; y < y2; ++y) {
-    std::uint32_t* d = g_backBuffer + y * kWidth;
+    std::uint32_t* d = fb + y * kWidth;
     if (p.alpha >= 255) {
       std::fill(d + x1, d + x2, s);
     } else {
@@ -163,11 +201,12 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   const std::ptrdiff_t rowStep = static_cast<std::ptrdiff_t>(vrj) * im.w + urj;
   const std::uint32_t* origin = im.px.data() + static_cast<std::ptrdiff_t>(v0) * im.w + u0;
   const int n = x1 - x0;
+  std::uint32_t* const fb = BackBuffer();
   if (sw == rw && sh == rh) {
     // Unscaled: ri = x - left and rj = y - top, a straight run of the source.
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* s = origin + (y - top) * rowStep + (x0 - left) * step;
-      Span(p, g_backBuffer + y * kWidth + x0, s, n, static_cast<int>(step), trans);
+      Span(p, fb + y * kWidth + x0, s, n, static_cast<int>(step), trans);
     }
     return;
   }
@@ -180,7 +219,7 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   for (int y = y0; y < y1; ++y) {
     const int rj = static_cast<int>(static_cast<long long>(y - top) * rh / sh);
     const std::uint32_t* row = origin + rj * rowStep;
-    std::uint32_t* d = g_backBuffer + y * kWidth + x0;
+    std::uint32_t* d = fb + y * kWidth + x0;
     for (int i = 0; i < n; ++i) {
       std::uint32_t s = row[columns[i]];
       if (trans && (s & kKeyedBit)) continue;
@@ -211,9 +250,10 @@ void DrawTurned(int cx, int cy, double scale, double angle, const Image& im, boo
   Paint p = CurrentPaint();
   if (p.alpha == 0) return;
   double inv = 1.0 / scale;
+  std::uint32_t* const fb = BackBuffer();
   for (int y = y0; y < y1; ++y) {
     double dy = y + 0.5 - cy;
-    std::uint32_t* d = g_backBuffer + y * kWidth;
+    std::uint32_t* d = fb + y * kWidth;
     for (int x = x0; x < x1; ++x) {
       double dx = x + 0.5 - cx;
       double su = (dx * c + dy * s) * inv + im.w / 2.0;
@@ -245,9 +285,10 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint
   if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
   if (p.alpha == 0) return;
+  std::uint32_t* const fb = BackBuffer();
   for (int yy = y0; yy < y1; ++yy) {
     const std::uint8_t* c = cov + static_cast<std::size_t>(yy - y) * w + (x0 - x);
-    std::uint32_t* d = g_backBuffer + yy * kWidth;
+    std::uint32_t* d = fb + yy * kWidth;
     if (!p.tinted && p.alpha == 255) {
       for (int xx = x0; xx < x1; ++xx, ++c) {
         if (*c == 255) {
@@ -270,7 +311,7 @@ using namespace kit;
 
 int ClearDrawTarget() {
   if (LoggingDraws()) LogCall("ClearDrawTarget", {});
-  std::fill(std::begin(g_backBuffer), std::end(g_backBuffer), 0u);
+  ClearBackBuffer();
   return 0;
 }
 
@@ -304,6 +345,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   Paint p = CurrentPaint();
   if (p.alpha == 0) return 0;
   bool trans = transparent != 0;
+  std::uint32_t* const fb = BackBuffer();
   // The source column of each target column, worked out once.
   int columns[kWidth];
   for (int x = cx0; x < cx1; ++x) {
@@ -312,7 +354,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   for (int y = cy0; y < cy1; ++y) {
     int v = static_cast<int>((y - static_cast<long long>(y1)) * im->h / dh);
     const std::uint32_t* row = im->px.data() + static_cast<std::size_t>(v) * im->w;
-    std::uint32_t* d = g_backBuffer + y * kWidth;
+    std::uint32_t* d = fb + y * kWidth;
     for (int x = cx0; x < cx1; ++x) {
       std::uint32_t s = row[columns[x - cx0]];
       if (trans && (s & kKeyedBit)) continue;

@@ -59,7 +59,7 @@ bool HPump() {
   return !WindowClosed();
 }
 void HPresent() {
-  std::copy(std::begin(g_backBuffer), std::end(g_backBuffer), std::begin(g_presented));
+  SwapPresented();
   ++g_frames;
   ApplyFrameScript();
 }
@@ -173,15 +173,15 @@ void CloseOnPump(int calls) { g_pumpsBeforeClose = calls > 0 ? calls : 0; }
 int FrameCount() { return g_frames; }
 long long ClockMs() { return g_clock; }
 
-const std::uint32_t* Framebuffer() { return g_backBuffer; }
+const std::uint32_t* Framebuffer() { return BackBuffer(); }
 std::uint32_t Pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
-  return g_backBuffer[y * kWidth + x];
+  return BackBuffer()[y * kWidth + x];
 }
-const std::uint32_t* PresentedFrame() { return g_presented; }
+const std::uint32_t* PresentedFrame() { return g_shown; }
 
 bool SaveScreenshot(const std::string& path, bool presented) {
-  return WritePng(path, presented ? g_presented : g_backBuffer);
+  return WritePng(path, presented ? g_shown : BackBuffer());
 }
 
 void SetCallLogging(bool on, bool draws) {

@@ -54,10 +54,12 @@ long long ClockMs();     // the virtual clock
 // ---- Framebuffer -----------------------------------------------------------
 inline constexpr int kWidth = 800;
 inline constexpr int kHeight = 600;
-// 0x00RRGGBB, row-major, kWidth x kHeight: the frame being drawn (the back buffer).
+// 0x00RRGGBB, row-major, kWidth x kHeight: the frame being drawn (the back
+// buffer). The pointer holds until the next present.
 const std::uint32_t* Framebuffer();
 std::uint32_t Pixel(int x, int y);
-// The last presented frame (what the window shows).
+// The last presented frame (what the window shows); the pointer holds until
+// the next present.
 const std::uint32_t* PresentedFrame();
 // Writes the back buffer (or, with presented = true, the last presented frame)
 // as an 800 x 600 RGB PNG. False on a write failure.

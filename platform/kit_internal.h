@@ -19,8 +19,27 @@ inline constexpr int kKindSpan = 0x01000000;
 // ---- Framebuffer -----------------------------------------------------------
 inline constexpr int kWidth = 800;
 inline constexpr int kHeight = 600;
-extern std::uint32_t g_backBuffer[kWidth * kHeight];
-extern std::uint32_t g_presented[kWidth * kHeight];
+inline constexpr int kPixels = kWidth * kHeight;
+// Two frames: the one being drawn and the last one presented. The headless
+// back-end presents by swapping them; the frame being drawn then still holds
+// an older picture and is marked stale. It is brought back to the presented
+// picture only when something draws on it or reads it before a clear.
+extern std::uint32_t* g_drawing;
+extern std::uint32_t* g_shown;
+extern bool g_drawingStale;
+void RestoreDrawingFrame();
+// The frame being drawn, up to date.
+inline std::uint32_t* BackBuffer() {
+  if (g_drawingStale) RestoreDrawingFrame();
+  return g_drawing;
+}
+// The frame being drawn, all black (no copy of the presented picture).
+std::uint32_t* ClearBackBuffer();
+// Presenting: by copying the frame being drawn, or by swapping the two.
+void KeepPresentedCopy();
+void SwapPresented();
+// Both frames black.
+void ResetFrames();
 
 // Drawing state.
 extern int g_tintR, g_tintG, g_tintB;

@@ -144,9 +144,9 @@ void ShowFrame(Movie* m, int scale) {
   m->sws = sws_getCachedContext(m->sws, w, h, static_cast<AVPixelFormat>(m->frame->format), dw, dh,
                                 AV_PIX_FMT_BGR0, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!m->sws) return;
-  std::fill(std::begin(g_backBuffer), std::end(g_backBuffer), 0u);
+  std::uint32_t* const fb = ClearBackBuffer();
   int x0 = (kWidth - dw) / 2, y0 = (kHeight - dh) / 2;
-  std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(g_backBuffer + y0 * kWidth + x0), nullptr,
+  std::uint8_t* dst[4] = {reinterpret_cast<std::uint8_t*>(fb + y0 * kWidth + x0), nullptr,
                           nullptr, nullptr};
   int stride[4] = {kWidth * 4, 0, 0, 0};
   sws_scale(m->sws, m->frame->data, m->frame->linesize, 0, h, dst, stride);

@@ -159,11 +159,11 @@ bool SPump() {
 
 void SPresent() {
   if (!g_texture) return;
-  SDL_UpdateTexture(g_texture, nullptr, g_backBuffer, kWidth * 4);
+  SDL_UpdateTexture(g_texture, nullptr, BackBuffer(), kWidth * 4);
   SDL_RenderClear(g_renderer);
   SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
   SDL_RenderPresent(g_renderer);
-  std::copy(std::begin(g_backBuffer), std::end(g_backBuffer), std::begin(g_presented));
+  KeepPresentedCopy();
   // A frame timer keeps the game at 60 frames a second.
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 frame = freq / 60;

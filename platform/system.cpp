@@ -149,8 +149,7 @@ void Reset() {
   ResetHeadlessState();
   g_closed = false;
   g_runInactive = true;
-  std::memset(g_backBuffer, 0, sizeof g_backBuffer);
-  std::memset(g_presented, 0, sizeof g_presented);
+  ResetFrames();
 }
 
 }  // namespace headless

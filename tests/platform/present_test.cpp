@@ -1,0 +1,89 @@
+// Presenting on the headless back-end: the presented frame is a picture of
+// the back buffer at the present, and the back buffer goes on holding what
+// was drawn (the next frame draws over it unless it clears first).
+#include "tests/platform/kit_fixture.h"
+
+namespace {
+
+using kit_test::KitTest;
+using kit_test::Px;
+
+constexpr std::uint32_t kGreen = 0x00FF00, kBlue = 0x0000FF, kRed = 0xFF0000;
+
+std::uint32_t Shown(int x, int y) { return headless::PresentedFrame()[y * headless::kWidth + x]; }
+
+class PresentTest : public KitTest {};
+
+TEST_F(PresentTest, BackBufferKeepsItsPictureAcrossPresents) {
+  DrawRect(0, 0, 400, 600, kGreen, 1);
+  PresentBackBuffer();
+  EXPECT_EQ(Px(10, 10), kGreen);
+  EXPECT_EQ(Shown(10, 10), kGreen);
+  // Drawn over without a clear: the old picture stays under the new rectangle.
+  DrawRect(300, 0, 800, 100, kBlue, 1);
+  EXPECT_EQ(Px(10, 10), kGreen);
+  EXPECT_EQ(Px(350, 50), kBlue);
+  EXPECT_EQ(Px(350, 150), kGreen);
+  EXPECT_EQ(Px(500, 150), 0u);
+  EXPECT_EQ(Shown(350, 50), kGreen);  // the presented frame is not touched
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(350, 50), kBlue);
+  EXPECT_EQ(Shown(10, 10), kGreen);
+  // A third frame over the second: again nothing lost.
+  DrawRect(0, 500, 10, 510, kRed, 1);
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(350, 50), kBlue);
+  EXPECT_EQ(Shown(5, 505), kRed);
+  EXPECT_EQ(Shown(10, 10), kGreen);
+  EXPECT_EQ(Px(350, 50), kBlue);
+}
+
+TEST_F(PresentTest, PresentingAgainWithoutDrawingShowsTheSameFrame) {
+  DrawRect(0, 0, 800, 600, kGreen, 1);
+  PresentBackBuffer();
+  PresentBackBuffer();
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(799, 599), kGreen);
+  EXPECT_EQ(Px(799, 599), kGreen);
+  EXPECT_EQ(headless::FrameCount(), 3);
+}
+
+TEST_F(PresentTest, ClearAfterPresentLeavesTheShownFrame) {
+  DrawRect(0, 0, 800, 600, kGreen, 1);
+  PresentBackBuffer();
+  ClearDrawTarget();
+  DrawRect(0, 0, 1, 1, kBlue, 1);
+  EXPECT_EQ(Px(0, 0), kBlue);
+  EXPECT_EQ(Px(1, 0), 0u);
+  EXPECT_EQ(Shown(1, 0), kGreen);
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(1, 0), 0u);
+  EXPECT_EQ(Shown(0, 0), kBlue);
+  // Cleared after a present and presented at once: a black frame.
+  ClearDrawTarget();
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(0, 0), 0u);
+}
+
+TEST_F(PresentTest, ScreenshotsOfBothFramesAfterAPresent) {
+  DrawRect(0, 0, 800, 600, kGreen, 1);
+  PresentBackBuffer();
+  ASSERT_TRUE(headless::SaveScreenshot("back.png"));  // nothing drawn yet: the same picture
+  DrawRect(0, 0, 800, 300, kBlue, 1);
+  ASSERT_TRUE(headless::SaveScreenshot("back2.png"));
+  ASSERT_TRUE(headless::SaveScreenshot("shown.png", true));
+  const int back = LoadImageFile("back.png", 0), back2 = LoadImageFile("back2.png", 0),
+            shown = LoadImageFile("shown.png", 0);
+  ASSERT_GT(back, 0);
+  ASSERT_GT(back2, 0);
+  ASSERT_GT(shown, 0);
+  DrawImage(0, 0, back, 0);
+  EXPECT_EQ(Px(10, 10), kGreen);
+  DrawImage(0, 0, back2, 0);
+  EXPECT_EQ(Px(10, 10), kBlue);
+  EXPECT_EQ(Px(10, 400), kGreen);
+  DrawImage(0, 0, shown, 0);
+  EXPECT_EQ(Px(10, 10), kGreen);
+}
+
+}  // namespace
