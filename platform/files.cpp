@@ -253,9 +253,45 @@ std::FILE* OpenPlainFile(const char* gamePath, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
+namespace {
+
+// The file a write of `path` lands in: `path` itself, or where its chain of
+// symbolic links ends (a relative link read from the link's own folder).
+// False for a circle or an overlong chain of links.
+bool FollowLinks(std::string path, std::string* out) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      *out = path;
+      return true;
+    }
+    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = readlink(path.c_str(), text.data(), text.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= text.size()) return false;
+    const std::string to(text.data(), static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    if (to[0] == '/' || slash == std::string::npos) {
+      path = to;
+    } else {
+      path = path.substr(0, slash + 1) + to;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) {
   if (!gamePath || !*gamePath || (!data && size)) return false;
-  std::string target = HostPath(gamePath);
+  // A link named like the file stays a link: the file it points to is the one
+  // replaced, by a temporary file written beside it. (A hard link is split by
+  // the rename; only the name written keeps the new contents.)
+  std::string target;
+  if (!FollowLinks(HostPath(gamePath), &target)) return false;
+  struct stat old;
+  const bool hadFile = stat(target.c_str(), &old) == 0;
+  // Only a plain file is replaced: a folder, a pipe or a device stays.
+  if (hadFile && !S_ISREG(old.st_mode)) return false;
   std::string temp = target + ".tmpXXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
@@ -274,11 +310,17 @@ bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) 
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  // Keep the permissions a new file would get from fopen.
+  // The old file's permission bits; a new file gets those fopen would give it.
   if (ok) {
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    mode_t mode;
+    if (hadFile) {
+      mode = old.st_mode & 07777;
+    } else {
+      const mode_t mask = umask(0);
+      umask(mask);
+      mode = 0666 & ~mask;
+    }
+    if (fchmod(fd, mode) != 0) ok = false;
   }
   if (ok && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;

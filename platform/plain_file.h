@@ -14,6 +14,9 @@ std::string ResolvePlainPath(const char* gamePath);
 // fopen on the resolved path.
 std::FILE* OpenPlainFile(const char* gamePath, const char* mode);
 // Atomically replaces `gamePath` with `data`: written to a temporary file in
-// the same folder, flushed and synced, then renamed over the target. On any
-// failure the old file is left untouched and false is returned.
+// the same folder, flushed and synced, then renamed over the target. A
+// symbolic link is followed and the file at its end replaced (the link stays);
+// the new file keeps the old one's permission bits. Only a plain file (or a
+// missing one in an existing folder) is replaced. On any failure the old file
+// is left untouched and false is returned.
 bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size);

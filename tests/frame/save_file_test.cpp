@@ -1,4 +1,5 @@
-// save_file_test.cpp -- "save.bin": byte layout, short and long files, safe rewrite; the bonus text export.
+// save_file_test.cpp -- "save.bin": byte layout, short and long files, safe rewrite
+// (through links, keeping the permissions); the bonus text export.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -235,6 +236,168 @@ TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(e.path().filename().string(), "save.bin");
   }
   EXPECT_EQ(entries, 1);
+}
+
+// ---- Links and permissions -------------------------------------------------------
+
+mode_t PermissionBits(const char* path) {
+  struct stat st;
+  if (::stat(path, &st) != 0) return 07777 + 1;
+  return st.st_mode & 07777;
+}
+
+bool IsSymlink(const char* path) {
+  struct stat st;
+  return ::lstat(path, &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A "save.bin" that is a link to the real file (kept elsewhere, say in a
+// synced folder): the write goes to the file the link names, and the link stays.
+TEST_F(SaveFileTest, SaveThroughASymbolicLinkUpdatesItsTarget) {
+  struct Case {
+    const char* name;
+    const char* linkText;  // what "save.bin" points to
+    const char* target;    // that file, from the work folder
+  };
+  const Case cases[] = {
+      {"relative, beside", "real.bin", "real.bin"},
+      {"relative, in a folder", "saves/real.bin", "saves/real.bin"},
+      {"link to a link", "second.lnk", "saves/real.bin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder("save-symlink");
+    std::filesystem::create_directories("saves");
+    WriteBytes(c.target, LittleEndianBytes(Filled(42)));
+    if (std::string(c.linkText) == "second.lnk") {
+      ASSERT_EQ(::symlink("saves/real.bin", "second.lnk"), 0);
+    }
+    ASSERT_EQ(::symlink(c.linkText, "save.bin"), 0);
+    SetFields(Filled(7));
+    EXPECT_EQ(WriteSaveFile(), 0);
+    EXPECT_TRUE(IsSymlink("save.bin"));
+    EXPECT_EQ(ReadBytes(c.target), LittleEndianBytes(Filled(7)));
+    ResetGameStateForTest();
+    ReadSaveFile();
+    EXPECT_EQ(SavedFields(), Filled(7));
+    // Nothing but the files of the set-up is left, here or beside the target.
+    for (const char* dir : {".", "saves"}) {
+      for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+      }
+    }
+  }
+}
+
+// The rewritten file keeps the old one's permission bits, through a link too;
+// a new file gets what the umask leaves of 0666.
+TEST_F(SaveFileTest, RewriteKeepsThePermissionBits) {
+  struct Case {
+    mode_t before;
+    bool throughLink;
+  };
+  const Case cases[] = {{0600, false}, {0640, false}, {0604, false}, {0600, true}, {0644, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + (c.throughLink ? " through a link" : ""));
+    WorkFolder folder("save-mode");
+    const char* file = c.throughLink ? "real.bin" : "save.bin";
+    WriteBytes(file, LittleEndianBytes(Filled(42)));
+    ASSERT_EQ(::chmod(file, c.before), 0);
+    if (c.throughLink) {
+      ASSERT_EQ(::symlink("real.bin", "save.bin"), 0);
+    }
+    SetFields(Filled(7));
+    WriteSaveFile();
+    EXPECT_EQ(ReadBytes(file), LittleEndianBytes(Filled(7)));
+    EXPECT_EQ(PermissionBits(file), c.before);
+  }
+  WorkFolder folder("save-mode-new");
+  const mode_t mask = ::umask(022);
+  WriteSaveFile();
+  ::umask(mask);
+  EXPECT_EQ(PermissionBits("save.bin"), mode_t{0644});
+}
+
+// A link whose file is missing: the save is made as a new file where the link
+// points, the link kept. A link into a missing folder, or a circle of links,
+// cannot be written: it fails with nothing changed.
+TEST_F(SaveFileTest, DanglingLinkGetsItsFileOrIsLeftAsItWas) {
+  {
+    WorkFolder folder("save-dangling");
+    std::filesystem::create_directories("saves");
+    ASSERT_EQ(::symlink("saves/new.bin", "save.bin"), 0);
+    SetFields(Filled(7));
+    WriteSaveFile();
+    EXPECT_TRUE(IsSymlink("save.bin"));
+    EXPECT_EQ(ReadBytes("saves/new.bin"), LittleEndianBytes(Filled(7)));
+  }
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> links;  // (link, what it points to)
+  };
+  const Case cases[] = {
+      {"into a missing folder", {{"save.bin", "nofolder/real.bin"}}},
+      {"a link to itself", {{"save.bin", "save.bin"}}},
+      {"a circle of two", {{"save.bin", "other.lnk"}, {"other.lnk", "save.bin"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder("save-dangling-bad");
+    for (const auto& [link, to] : c.links) ASSERT_EQ(::symlink(to, link), 0);
+    SetFields(Filled(7));
+    EXPECT_EQ(WriteSaveFile(), 0);
+    EXPECT_FALSE(std::filesystem::exists("nofolder"));
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      ++entries;
+      EXPECT_TRUE(IsSymlink(e.path().c_str())) << e.path();
+    }
+    EXPECT_EQ(entries, static_cast<int>(c.links.size()));
+    for (const auto& [link, to] : c.links) {
+      std::error_code ec;
+      EXPECT_EQ(std::filesystem::read_symlink(link, ec).string(), to);
+    }
+  }
+}
+
+// Only a plain file is replaced: a folder or a pipe in the place of
+// "save.bin", or at the end of its link, stays as it is.
+TEST_F(SaveFileTest, OnlyAPlainFileIsReplaced) {
+  struct Case {
+    const char* name;
+    bool pipe;         // the thing is a pipe (else a folder)
+    bool throughLink;  // "save.bin" links to it
+  };
+  const Case cases[] = {
+      {"a pipe", true, false},
+      {"a link to a pipe", true, true},
+      {"a link to a folder", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkFolder folder("save-not-a-file");
+    const char* thing = c.throughLink ? "thing" : "save.bin";
+    if (c.pipe) {
+      ASSERT_EQ(::mkfifo(thing, 0600), 0);
+    } else {
+      std::filesystem::create_directories(thing);
+    }
+    if (c.throughLink) {
+      ASSERT_EQ(::symlink("thing", "save.bin"), 0);
+    }
+    SetFields(Filled(7));
+    EXPECT_EQ(WriteSaveFile(), 0);
+    struct stat st;
+    ASSERT_EQ(::lstat(thing, &st), 0);
+    EXPECT_EQ(c.pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
+    EXPECT_EQ(IsSymlink("save.bin"), c.throughLink);
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(".")) {
+      (void)e;
+      ++entries;
+    }
+    EXPECT_EQ(entries, c.throughLink ? 2 : 1);
+  }
 }
 
 // Files as the game leaves them, kept in the fixtures.
