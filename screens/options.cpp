@@ -1,4 +1,8 @@
-// options.cpp -- the options.
+// options.cpp -- the options screen: the main page with its sliding arrow,
+// the three value editors and the immediate reset. The rules, erase and totals
+// pages are in options_pages.cpp.
+#include <climits>
+
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/mouse.h"
@@ -8,51 +12,173 @@
 #include "screens/screens.h"
 #include "screens/screens_internal.h"
 
+namespace screens {
+
+const ValueEditor kValueEditors[3] = {
+    {&g_textWait, 10, 0, 90, {228, 70, 260, 110}, 228, 77, {308, 70, 340, 110}, 308, 77},
+    {&g_bgmVolume, 1, 0, 255, {240, 111, 280, 140}, 240, 111, {320, 111, 360, 140}, 320, 111},
+    {&g_seVolume, 1, 0, 255, {255, 140, 290, 180}, 255, 140, {335, 140, 370, 180}, 335, 140},
+};
+
+int SteppedValue(int value, int step, int lo, int hi) {
+  // 64 bits: a value read from "save.bin" may sit anywhere in the int range.
+  long long v = static_cast<long long>(value) + step;
+  if (v < lo) v = lo;
+  if (v > hi) v = hi;
+  return static_cast<int>(v);
+}
+
+void ApplyEffectVolume() {
+  const int effects[] = {g_seChombo, g_seConfirm,     g_seCancel, g_seCursor,
+                         g_seDamage, g_seCutIn,       g_seCancelCutIn, g_seCall,
+                         g_seRiichi, g_seDiscard,     g_voicePayerReaction};
+  for (int h : effects) SetSoundVolume(g_seVolume, h);
+}
+
+void DrawOptionsMainPage(int mainPage) {
+  DrawRect(0, 0, 801, 601, g_colorWhite, 1);
+  DrawImage(0, 0, g_menuBackground, 1);
+  DrawImage(0, 0, mainPage, 1);
+  DrawFormattedText(283, 87, g_colorWhite, "%d", g_textWait / 10);
+  DrawFormattedText(g_bgmVolume > 99 ? 285 : 291, 121, g_colorWhite, "%d", g_bgmVolume);
+  DrawFormattedText(g_seVolume > 99 ? 300 : 306, 150, g_colorWhite, "%d", g_seVolume);
+}
+
+}  // namespace screens
+
 using namespace screens;
 
-int RunOptions() {
-  struct RuleRow {
-    const char* name;
-    int* value;
-  };
-  const RuleRow rules[] = {{"喰いタン", &g_ruleKuitan},       {"マネ満", &g_ruleManeman},
-                           {"連刻", &g_ruleRenkou},           {"大明槓の責任払い", &g_ruleDaiminkanPao},
-                           {"裏ドラ", &g_ruleUraDora},         {"カンドラ", &g_ruleKanDora},
-                           {"カン裏ドラ", &g_ruleKanUraDora},  {"ダブロン", &g_ruleDoubleRon},
-                           {"喰い替え", &g_ruleKuikae},        {"偶然役", &g_ruleChanceYaku},
-                           {"５本場以降２翻縛り", &g_ruleTwoHanMinimum}};
-  const int ruleCount = static_cast<int>(sizeof rules / sizeof rules[0]);
-  const MenuItem back = {"戻る", 600, 520, 760, 570};
-  SwallowHeldButtons();
-  bool open = false;
-  while (ProcessMessage() == 0) {
+namespace {
+
+constexpr int kBackRow = 10;
+constexpr int kMainRows[8] = {0, 1, 2, 3, 4, 5, 6, kBackRow};
+
+// Row n of the main page covers y 85 + 32n to 116 + 32n at the left.
+Rect MainRowHover(int row) { return {0, 85 + 32 * row, 250, 117 + 32 * row}; }
+
+// Frames count from the screen's entry and again from each editor's exit.
+int g_repeatFrames = 0;
+
+// A value editor: a step at each new press on an arrow, and while the left
+// button stays on it a step 30 frames after the press and then every 2 frames.
+// Holding the right button leaves it; only then does a volume reach the sounds.
+void RunValueEditor(int row, int mainPage, int arrow) {
+  const ValueEditor& e = kValueEditors[row];
+  PlaySoundHandle(g_seConfirm, 1, 1);
+  while (ProcessMessage() == 0 && (g_mouseButtons & kMouseRight) == 0) {
     PollMouse();
-    DrawBackdrop("オプション");
-    int hoveredRule = -1;
-    for (int i = 0; i < ruleCount; ++i) {
-      const int y = 90 + 36 * i;
-      const bool hovered = IsMouseInRect(60, y, 460, y + 32) != 0;
-      if (hovered) hoveredRule = i;
-      DrawRect(60, y, 460, y + 32, hovered ? MakeColor(70, 80, 120) : MakeColor(30, 40, 80), 1);
-      DrawTextAt(70, y + 6, rules[i].name, g_colorWhite, g_colorBlack);
-      DrawTextAt(380, y + 6, *rules[i].value ? "あり" : "なし",
-                 *rules[i].value ? g_colorYellow : g_colorWhite, g_colorBlack);
+    int& value = *e.value;
+    const bool onMinus = IsMouseIn(e.minus);
+    const bool onPlus = IsMouseIn(e.plus);
+    if (IsNewPress(kMouseLeft) && onMinus) {
+      value = SteppedValue(value, -e.step, INT_MIN, INT_MAX);
+      g_repeatFrames = 0;
     }
-    const bool onBack = IsMouseInRect(back.x1, back.y1, back.x2, back.y2) != 0;
-    DrawItem(back, onBack);
+    if (IsNewPress(kMouseLeft) && onPlus) {
+      value = SteppedValue(value, e.step, INT_MIN, INT_MAX);
+      g_repeatFrames = 0;
+    }
+    const bool held = (g_mouseButtons & kMouseLeft) != 0;
+    if (held && g_repeatFrames == 30 && onMinus) {
+      value = SteppedValue(value, -e.step, INT_MIN, INT_MAX);
+      g_repeatFrames = 28;
+    }
+    if (held && g_repeatFrames == 30 && onPlus) {
+      value = SteppedValue(value, e.step, INT_MIN, INT_MAX);
+      g_repeatFrames = 28;
+    }
+    ++g_repeatFrames;
+    value = SteppedValue(value, 0, e.min, e.max);
+    DrawOptionsMainPage(mainPage);
+    if (value < e.max) DrawImage(e.plusX, e.plusY, arrow, 1);
+    if (value > e.min) DrawImageMirrored(e.minusX, e.minusY, arrow, 1);
     EndFrame();
-    if (IsNewPress(kMouseLeft) && hoveredRule >= 0) {
-      *rules[hoveredRule].value = *rules[hoveredRule].value ? 0 : 1;
-      PlaySoundHandle(g_seCursor, 1, 1);
-    }
-    if ((IsNewPress(kMouseLeft) && onBack) || IsNewPress(kMouseRight)) {
-      PlaySoundHandle(g_seCancel, 1, 1);
-      open = true;
+  }
+  if (row == 1) SetSoundVolume(g_bgmVolume, g_bgmHandle);
+  if (row == 2) ApplyEffectVolume();
+  g_repeatFrames = 0;
+  PlaySoundHandle(g_seConfirm, 1, 1);
+}
+
+// Text speed and both volumes back to their start values, heard at once.
+void ResetSpeedAndVolumes() {
+  g_textWait = 20;
+  g_bgmVolume = 80;
+  g_seVolume = 80;
+  SetSoundVolume(g_bgmVolume, g_bgmHandle);
+  ApplyEffectVolume();
+  PlaySoundHandle(g_seConfirm, 1, 1);
+}
+
+// The arrow moves in 11 frames that neither poll nor pump, and stops 2 pixels
+// a row short; the next frame puts it on its row.
+void SlideArrow(int from, int to, int mainPage, int arrow) {
+  for (int step = 0; step <= 30; step += 3) {
+    DrawOptionsMainPage(mainPage);
+    DrawImage(-5, 32 * from + (to - from) * step + 77, arrow, 1);
+    EndFrame();
+  }
+}
+
+}  // namespace
+
+int RunOptions() {
+  g_mouseButtonsPrev = g_mouseButtons;
+  const int arrow = LoadImageFile("image\\yajirusi4.png", 0);
+  const int mainPage = LoadImageFile("image\\optiongamen.png", 0);
+  const int rulesPage = LoadImageFile("image\\optiongamen2.png", 0);
+  int row = 0;
+  int arrowRow = 0;
+  g_repeatFrames = 0;
+
+  for (;;) {
+    // The back row acts here: the click that ended the cursor loop on it is still held.
+    if (ProcessMessage() != 0 || ((g_mouseButtons & kMouseLeft) != 0 && row == kBackRow)) {
+      PlaySoundHandle(g_seConfirm, 1, 1);
       break;
     }
+    bool rightPressed = false;
+    while (ProcessMessage() == 0) {
+      if (IsNewPress(kMouseLeft)) break;
+      PollMouse();
+      if (IsNewPress(kMouseRight)) {
+        rightPressed = true;
+        break;
+      }
+      for (int r : kMainRows)
+        if (IsMouseIn(MainRowHover(r))) row = r;
+      if (row != arrowRow) {
+        PlaySoundHandle(g_seCursor, 1, 1);
+        SlideArrow(arrowRow, row, mainPage, arrow);
+      }
+      arrowRow = row;
+      DrawOptionsMainPage(mainPage);
+      DrawImage(-2, 32 * row + 77, arrow, 1);
+      EndFrame();
+    }
+    if (rightPressed) break;  // silently
+
+    switch (row) {
+      case 0:
+      case 1:
+      case 2: RunValueEditor(row, mainPage, arrow); break;
+      case 3: RunRulesPage(rulesPage); break;
+      case 4: ResetSpeedAndVolumes(); break;
+      case 5: RunErasePage(); break;
+      case 6: RunTotalsPage(); break;
+      default: break;
+    }
+    g_mouseButtonsPrev = kMouseLeft + kMouseRight;
   }
+
+  g_mouseButtons = 0;
+  g_mouseButtonsPrev = kMouseLeft;
   g_scene = Scene::BackToMenu;
-  if (open) WriteSaveFile();
-  DeleteSound(g_bgmHandle, 0);
+  // After a close the settings of this visit are dropped: the old file stays.
+  if (ProcessMessage() == 0) WriteSaveFile();
+  DeleteImage(arrow, 0);
+  DeleteImage(mainPage, 0);
+  DeleteImage(rulesPage, 0);
+  DeleteSound(g_bgmHandle, 0);  // the main menu starts its music again
   return 0;
 }

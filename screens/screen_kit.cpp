@@ -58,3 +58,9 @@ bool ShowTextPage(const char* title, const char* const* lines, int count) {
 }
 
 }  // namespace screens
+
+namespace screens {
+
+bool IsMouseIn(const Rect& r) { return IsMouseInRect(r.x1, r.y1, r.x2, r.y2) != 0; }
+
+}  // namespace screens

@@ -7,8 +7,9 @@
 // The opening and the title; loads g_seConfirm; sets g_scene 1 on a press;
 // deletes every image it loaded; leaves the default font size at 20.
 void ShowOpening();
-// Returns at once when g_scene is -1; else leaves 2, 1, 0 or -1 (the hovered
-// item when the left button is pressed, or at the window's close). Result unused.
+// Returns 2 at once when g_scene is -1; else 0, leaving 2, 1, 0 or -1 (the
+// last hovered row when the left button is pressed, or at the window's close)
+// and the menu music playing. Result unused.
 int RunMainMenu();
 // The options; leaves g_scene 10 and writes "save.bin" while the window is open. 0.
 int RunOptions();

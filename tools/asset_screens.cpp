@@ -14,13 +14,23 @@ void Screens() {
   Caption("puresu.png", 300, 40, U"クリックしてください", 24, kYellow);
   for (int i = 1; i <= 5; ++i)
     Caption(Name("qvti", i, ".png"), 200, 60, Join(U"雷鳴", Num(i)), 28, kYellow);
+  // The menu rows are drawn both with and without the colour key, so they and
+  // their labels are opaque all over.
   const std::u32string_view kRows[4] = {U"ストーリー", U"フリー対戦", U"オプション", U"終了"};
   for (int i = 1; i <= 4; ++i) {
-    Picture(Name("uraselect", i, ".png"), 330, 50, [](Canvas& c) {
+    const std::u32string_view name = kRows[i - 1];
+    Picture(Name("uraselect", i, ".png"), 330, 50, [name](Canvas& c) {
+      const Rgb edge{60, 20, 0};
       c.Gradient(0, 0, 330, 50, {250, 200, 80}, {200, 110, 20});
       c.Frame(0, 0, 330, 50, 2, {90, 40, 0});
+      c.Text(name, 165, 25, 30, {250, 250, 240}, &edge);
     });
-    Caption(Name("ura", i, "s.png"), 139, 24, kRows[i - 1], 20, kWhite);
+    Picture(Name("ura", i, "s.png"), 244, 172, [name](Canvas& c) {
+      const Rgb edge{0, 0, 0};
+      c.Gradient(0, 0, 244, 172, {40, 40, 110}, {10, 10, 40});
+      c.Frame(0, 0, 244, 172, 4, {250, 200, 80});
+      c.Text(name, 122, 86, 36, kYellow, &edge);
+    });
   }
   // Save slots, mode select, the menu background and the scene background.
   Scene("whiteni.png", 800, 600, {240, 240, 250}, {180, 190, 220}, U"");
@@ -56,10 +66,15 @@ void Screens() {
   Caption("henkou.png", 120, 30, U"曲変更", 20, kWhite, true);
 
   // Options.
-  Picture("yajirusi4.png", 30, 30, [](Canvas& c) {
-    for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 30; ++x)
-        if (x >= 4 && x - 4 <= 26 - 2 * std::abs(y - 15)) c.Set(x, y, kYellow);
+  // The arrow points right; its tip sits at mid-height of the row band it is
+  // drawn beside (y 77 + 32n over the band 85 + 32n).
+  Picture("yajirusi4.png", 32, 32, [](Canvas& c) {
+    const Rgb ink{120, 60, 0};
+    for (int y = 6; y < 31; ++y)
+      for (int x = 2; x < 31; ++x) {
+        const int reach = 2 + 2 * (12 - std::abs(y - 18));
+        if (x <= reach) c.Set(x, y, x == reach || x == 2 ? ink : kYellow);
+      }
   });
   // The option pages lie over the menu background: a heading, and on the main
   // page the row captions (row n at y 85 + 32n, the back row at 405).
