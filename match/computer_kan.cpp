@@ -104,6 +104,26 @@ bool PlayerChoosesRon() {
   return g_uiState[ActionButton::Ron] == UiState::Chosen;
 }
 
+// The figures of the last settled robbing win. The robbing goes on asking
+// later seats, and each question evaluates that seat's hand; a seat that
+// cannot rob, or a false ron that is dropped, must not leave its empty or
+// penalty figures in place of the win the hand ended with.
+struct SettledFigures {
+  int dealerShare = 0, nonDealerShare = 0, chombo = 0, furitenRon = 0;
+  void Keep() {
+    dealerShare = g_dealerShare;
+    nonDealerShare = g_nonDealerShare;
+    chombo = g_chomboFlag;
+    furitenRon = g_furitenRon;
+  }
+  void Restore() const {
+    g_dealerShare = dealerShare;
+    g_nonDealerShare = nonDealerShare;
+    g_chomboFlag = chombo;
+    g_furitenRon = furitenRon;
+  }
+};
+
 void SetChomboFigures() {
   g_furitenRon = 1;
   g_chomboFlag = 1;
@@ -136,9 +156,10 @@ int ConcealedKan(int seat, int k) {
   }
 
   bool robbed = false;
+  SettledFigures settled;
   for (int c = 1; c <= 3; ++c) {
     if (c == seat) continue;
-    if (robbed && g_ruleDoubleRon != 1) return 1;
+    if (robbed && g_ruleDoubleRon != 1) break;
     ScanClaimOptions(c, k);
     if (g_claimOption[c] == 4 && g_yakuFlags[YakuId::Kokushi] == 1) {
       PlaySoundHandle(g_voiceRon[c], 0, 1);
@@ -146,9 +167,13 @@ int ConcealedKan(int seat, int k) {
       SettleWin(c, seat);
       ShowWinResult(c);
       robbed = true;
+      settled.Keep();
     }
   }
-  if (robbed) return 1;
+  if (robbed) {
+    settled.Restore();
+    return 1;
+  }
 
   g_kanRobWindow = 0;
   g_computerAfterCall = 1;
@@ -197,6 +222,7 @@ int AddedKan(int seat, int k) {
   // The robbing goes round from the seat after the kan maker.
   int order[3] = {(seat + 1) % 4, (seat + 2) % 4, (seat + 3) % 4};
   bool anyWin = false;
+  SettledFigures settled;
   for (int n = 0; n < 3; ++n) {
     const int c = order[n];
     bool won = false;
@@ -227,6 +253,7 @@ int AddedKan(int seat, int k) {
     }
     if (won) {
       anyWin = true;
+      settled.Keep();
       bool laterClaim = false;
       for (int l = n + 1; l < 3; ++l) {
         int later = order[l];
@@ -236,7 +263,10 @@ int AddedKan(int seat, int k) {
     }
     AppendMissed(c, k);
   }
-  if (anyWin) return 1;
+  if (anyWin) {
+    settled.Restore();
+    return 1;
+  }
 
   g_rinshanFlag = 1;
   SortHand(seat);

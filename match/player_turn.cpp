@@ -47,6 +47,17 @@ void MoveDrawnTileDown() {
   }
 }
 
+// The kan check reads the waiting hand, slots 0-12 without the drawn tile.
+// The drawn tile stands in slot 13 only while there is no meld; beside a meld
+// it sits inside the hand row, so it is taken out for the check and put back.
+bool RiichiKanWouldBeIllegal(int drawnSlot) {
+  const int drawn = g_hand[0][drawnSlot];
+  g_hand[0][drawnSlot] = 0;
+  const bool illegal = IsRiichiKanIllegal(drawn, 0) == 1;
+  g_hand[0][drawnSlot] = drawn;
+  return illegal;
+}
+
 // The targets of one choice cycle. `rebuild` also builds them while a riichi
 // is pending (after a kan choice), keeping Cancel so the riichi can still be
 // taken back.
@@ -63,7 +74,9 @@ void SetTurnTargets(bool rebuild) {
   }
   if (g_wallRemaining < 4 || g_points[0] < 1000 || g_callCount[0] != 0) g_uiState[ActionButton::Riichi] = 0;
   if (g_playerCalledThisTurn == 1 || g_wallRemaining == 0) g_uiState[ActionButton::Kan] = 0;
-  if (g_riichi[0] == 1 && drawn >= 0 && IsRiichiKanIllegal(g_hand[0][drawn], 0) == 1) g_riichiLegality = 1;
+  // A 2 (an illegal riichi or kan already made) stays for the rest of the hand.
+  if (g_riichi[0] == 1 && drawn >= 0 && RiichiKanWouldBeIllegal(drawn) && g_riichiLegality == 0)
+    g_riichiLegality = 1;
   MarkDealInTiles(0);
   // The tiles barred right after a call; should they be all the hand holds,
   // the hand stays discardable rather than leaving nothing to click.

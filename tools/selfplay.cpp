@@ -245,6 +245,17 @@ void CheckTable() {
   }
 }
 
+// At every head of the turn loop the hand is still being played: a settled
+// win or a robbed kan has ended it, and the next head follows the next reset.
+void OnTurnLoopHead() {
+  if (g_dealerOutcome != 0 || g_kanRobWindow != 0) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "a settled hand plays on (dealer outcome %d, kan robbing %d)",
+                  g_dealerOutcome, g_kanRobWindow);
+    Fail(buf);
+  }
+}
+
 int PointsTotal() {
   int total = g_riichiPot;
   for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
@@ -416,7 +427,9 @@ MatchResult PlayMatch(unsigned matchSeed, int abilities) {
   g_watch.stats = &r.stats;
   headless::SetFrameHook(OnFrame);
   headless::SetAutoCloseFrame(kFrameCap);
+  g_turnLoopObserver = OnTurnLoopHead;
   RunMatch();
+  g_turnLoopObserver = nullptr;
   headless::SetFrameHook({});
   if (headless::IsWindowClosed()) Fail("the match did not end");
   // The last hand: its end is the last frame that showed it.

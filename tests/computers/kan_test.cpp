@@ -180,6 +180,119 @@ TEST_F(ComputerKan, AddedKanRobbedByAComputerIsPaidByTheKanMaker) {
   }
 }
 
+// A robbed kan ends the hand with the robber's win: a later seat that is
+// asked about the kan tile and cannot rob it must not undo that win, so the
+// turn loop sees the hand over and nobody plays on.
+TEST_F(ComputerKan, ARobbedKanEndsTheHandWithTheRobbersWinAlone) {
+  struct Seats {
+    int maker, robber, later;
+  } seatRows[] = {{3, 1, 2}, {2, 1, 3}, {1, 2, 3}, {1, 3, 2}, {2, 3, 1}, {3, 2, 1}};
+  // Thirteen orphans waiting on 19 robs either kind of kan; the other seats
+  // wait on nothing.
+  const std::vector<int> kokushiOn19 = {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
+  const std::vector<int> noWait = {12, 15, 18, 22, 25, 28, 32, 36, 39, 49, 51, 61, 69};
+  const std::vector<int> playerNoWait = {13, 16, 17, 23, 26, 27, 33, 37, 38, 41, 59, 61, 71};
+  for (bool concealed : {true, false}) {
+    for (int doubleRon : {0, 1}) {
+      for (const Seats& seats : seatRows) {
+        for (bool throughLoop : {false, true}) {
+          SCOPED_TRACE(testing::Message()
+                       << (concealed ? "concealed" : "added") << " kan, double ron " << doubleRon
+                       << ", maker " << seats.maker << ", robber " << seats.robber << ", later "
+                       << seats.later << (throughLoop ? ", through the turn loop" : ""));
+          SetUp();
+          // The hand result as a new hand starts (the start-up reset leaves
+          // the last test's win in it).
+          g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
+          g_ruleDoubleRon = doubleRon;
+          Hand(0, playerNoWait);
+          Hand(seats.robber, kokushiOn19);
+          Hand(seats.later, noWait);
+          if (concealed) {
+            Hand(seats.maker, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
+            g_riichi[seats.maker] = 1;
+          } else {
+            Hand(seats.maker, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+            g_melds[seats.maker][0] = PonMeldCode(1, 19);
+            g_callCount[seats.maker] = 1;
+            g_seatCharacter[seats.maker] = 60;
+          }
+          // The maker can pay the yakuman and stay above 0, so that only the
+          // settled win can end the hand.
+          g_points[seats.maker] = 45000;
+          g_points[0] = 5000;
+          g_turn = seats.maker;
+          int badHeads = 0, heads = 0;
+          if (throughLoop) {
+            SetWall({19}, {29});
+            static int* s_bad;
+            static int* s_heads;
+            s_bad = &badHeads;
+            s_heads = &heads;
+            g_turnLoopObserver = [] {
+              ++*s_heads;
+              if (g_dealerOutcome != 0 || g_kanRobWindow != 0) ++*s_bad;
+            };
+            int music = 0;
+            RunTurnLoop(100, &music);
+            g_turnLoopObserver = nullptr;
+            EXPECT_EQ(heads, 1);
+            EXPECT_EQ(badHeads, 0);
+            for (int s = 0; s < kSeatCount; ++s) EXPECT_EQ(g_river[s][0], 0) << s;
+          } else {
+            g_hand[seats.maker][13] = 19;
+            SetWall({}, {29});
+            EXPECT_EQ(TryComputerOwnKan(seats.maker), 1);
+          }
+          // The robber's yakuman ron, paid by the kan maker, is what the hand ended with.
+          EXPECT_GT(g_dealerShare, 0);
+          EXPECT_EQ(g_chomboFlag, 0);
+          EXPECT_EQ(g_kanRobWindow, 1);
+          EXPECT_EQ(Total(seats.robber), 25000 + 32000);
+          EXPECT_EQ(Total(seats.maker), 45000 - 32000);
+          EXPECT_EQ(Total(seats.later), 25000);
+          EXPECT_EQ(Total(0), 5000);
+          EXPECT_EQ(g_hand[seats.robber][13], 19);
+          EXPECT_EQ(g_wall[kWallSize - 1], 29);  // no replacement tile was drawn
+          ExpectZeroSum();
+        }
+      }
+    }
+  }
+}
+
+// The player's false ron on an added kan that a computer robs is dropped: it
+// leaves neither a chombo nor its figures behind the robber's win.
+TEST_F(ComputerKan, ADroppedFalseRonLeavesTheRobbersWinAsSettled) {
+  for (int doubleRon : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "double ron " << doubleRon);
+    SetUp();
+    PlayerAnswers(true);
+    g_ruleDoubleRon = doubleRon;
+    Hand(0, {13, 16, 17, 23, 26, 27, 33, 37, 38, 41, 59, 61, 71});
+    // Seat 1 adds to its pon of 19; seat 2, next in turn, robs; the player,
+    // last, pressed Ron on a hand that waits on nothing.
+    Hand(1, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_melds[1][0] = PonMeldCode(2, 19);
+    g_callCount[1] = 1;
+    g_seatCharacter[1] = 60;
+    g_hand[1][13] = 19;
+    Hand(2, {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71});
+    Hand(3, {12, 15, 18, 22, 25, 28, 32, 36, 39, 49, 51, 61, 69});
+    g_turn = 1;
+    SetWall({}, {29});
+    EXPECT_EQ(TryComputerOwnKan(1), 1);
+    EXPECT_GT(g_dealerShare, 0);
+    EXPECT_EQ(g_chomboFlag, 0);
+    EXPECT_EQ(g_furitenRon, 0);
+    EXPECT_EQ(Total(2), 25000 + 32000);
+    EXPECT_EQ(Total(1), 25000 - 32000);
+    EXPECT_EQ(Total(0), 25000);
+    EXPECT_EQ(Total(3), 25000);
+    ExpectZeroSum();
+  }
+}
+
 TEST_F(ComputerKan, PlayerRobsAnAddedKan) {
   PlayerAnswers(true);
   Hand(0, {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38});

@@ -155,6 +155,13 @@ std::string CheckInvariantsNow() {
     std::snprintf(buf, sizeof buf, "wall holds %d with %d remaining; ", wallTiles, g_wallRemaining);
     out += buf;
   }
+  // A hand whose win is settled (or whose kan was robbed) never reaches
+  // another head: the next head belongs to the next hand, after its reset.
+  if (g_dealerOutcome != 0 || g_kanRobWindow != 0) {
+    std::snprintf(buf, sizeof buf, "a settled hand plays on (dealer outcome %d, kan robbing %d); ",
+                  g_dealerOutcome, g_kanRobWindow);
+    out += buf;
+  }
   if (g_dealerShare == 0 && !headless::IsWindowClosed()) {
     // Every seat holds 13 tiles counting a meld as 3, the seat that has just
     // called one more; melds fill their slots from 0; g_turn names a seat.

@@ -60,7 +60,8 @@ struct Invariants {
   std::vector<std::string> failures;
 };
 // Every turn-loop head checks the tile count per kind (normal mahjong), the
-// points total and the wall count; then calls `extra` when set.
+// points total, the wall count and that no settled win (dealer outcome, kan
+// robbing) is left over from the hand; then calls `extra` when set.
 Invariants& Observed();
 void ObserveInvariants(std::function<void()> extra = {});
 // The failures of one check now ("" when all hold).

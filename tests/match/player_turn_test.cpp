@@ -154,6 +154,67 @@ TEST_F(PlayerTurnTest, ANotenRiichiIsMarkedButLeavesNoPenaltyBehind) {
   EXPECT_EQ(g_chomboFlag, 0);
 }
 
+// In riichi the kan check reads the waiting hand with the drawn tile apart,
+// wherever the drawn tile stands (beside a meld it is no longer in slot 13);
+// a kan it forbids that the player makes anyway is an illegal kan, and a
+// mark of an illegal riichi or kan lasts to the end of the hand.
+TEST_F(PlayerTurnTest, TheRiichiKanCheckMarksAnIllegalKanAndTheMarkLasts) {
+  struct Row {
+    const char* name;
+    int meldTile;  // a concealed kan made before, 0 for none
+    std::vector<int> hand;
+    int draw;
+    bool kan;           // the player makes the kan of the drawn tile, else throws it
+    int legalityBefore;
+    int legalityAfter;
+  };
+  // 11123 waits on 11, 14 and the pair's 41 (or 35); a kan of 11 loses the
+  // wait on the pair's tile: the check forbids it.
+  const std::vector<int> waits11_14_41 = {11, 11, 11, 12, 13, 25, 26, 27, 33, 34, 35, 41, 41};
+  const std::vector<int> waits11_14_35 = {11, 11, 11, 12, 13, 24, 25, 26, 35, 35};
+  // 111 beside two pairs: a kan of 11 keeps the waits on 41 and 59 (or 35 and 41).
+  const std::vector<int> shanpon41_59 = {11, 11, 11, 25, 26, 27, 33, 34, 35, 41, 41, 59, 59};
+  const std::vector<int> shanpon35_41 = {11, 11, 11, 24, 25, 26, 35, 35, 41, 41};
+  const Row rows[] = {
+      {"no meld, the kan changes the readings", 0, waits11_14_41, 11, true, 0, 2},
+      {"no meld, the kan keeps them", 0, shanpon41_59, 11, true, 0, 0},
+      {"beside a concealed kan, the kan changes the readings", 29, waits11_14_35, 11, true, 0, 2},
+      {"beside a concealed kan, the kan keeps them", 29, shanpon35_41, 11, true, 0, 0},
+      {"no meld, the tile thrown: nothing to mark", 0, waits11_14_41, 11, false, 0, 0},
+      {"beside a concealed kan, the tile thrown", 29, waits11_14_35, 11, false, 0, 0},
+      {"an illegal riichi marked before: a later draw keeps it", 0, waits11_14_41, 11, false, 2, 2},
+      {"marked before, beside a concealed kan", 29, waits11_14_35, 11, false, 2, 2},
+      {"marked before, a legal kan keeps it", 0, shanpon41_59, 11, true, 2, 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QuietTable();
+    for (int i = 0; i < kHandSlots; ++i)
+      g_hand[0][i] = i < static_cast<int>(row.hand.size()) ? row.hand[i] : 0;
+    if (row.meldTile != 0) {
+      g_melds[0][0] = ConcealedKanMeldCode(row.meldTile);
+      g_kanCount = 1;
+    }
+    g_riichi[0] = g_riichiDeclared[0] = 1;
+    g_points[0] = 24000;
+    g_riichiPot = 1000;
+    g_riichiLegality = row.legalityBefore;
+    SetDraws({row.draw});
+    g_wall[135] = 71;  // the replacement tile, thrown
+    if (row.kan) {
+      Clicks({ActionButton::Kan, 0, TileStep(71)});
+    } else {
+      Clicks({TileStep(row.draw)});
+    }
+    RunPlayerTurn();
+    ASSERT_TRUE(ScriptDone());
+    EXPECT_EQ(g_river[0][0], row.kan ? 71 : row.draw);
+    EXPECT_EQ(g_melds[0][row.meldTile != 0 ? 1 : 0] != 0, row.kan);
+    EXPECT_EQ(g_riichiLegality, row.legalityAfter);
+    EXPECT_EQ(g_dealerShare, 0);
+  }
+}
+
 TEST_F(PlayerTurnTest, ARiichiTsumoStillEndsTheHand) {
   SetHand(0, kTenpaiOn19);
   g_riichi[0] = g_riichiDeclared[0] = 1;
