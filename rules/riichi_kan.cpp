@@ -2,7 +2,8 @@
 // when the kan leaves every reading of the waiting hand as it was: the check
 // lists the readings of the 13 waiting tiles for all 34 winning tiles and looks
 // for the four shapes in which the kan tile would be taken from a set that
-// another reading needs.
+// another reading needs, and for a reading that holds the kan tile only in
+// runs, which the kan breaks outright.
 #include <cstring>
 
 #include "frame/codes.h"
@@ -49,6 +50,21 @@ bool ReadingForbidsKan(const int entry[5], int kanTile) {
   return false;
 }
 
+// The kan tile in a concealed run of the reading and in none of its
+// triplets: the kan takes the tile out of that run and the reading is gone.
+// (Three held copies in three runs, 34555667p with a kan of 5p, leave no
+// wait at all.) The four shapes above do not see this.
+bool ReadingLosesItsRun(const int entry[5], int kanTile) {
+  bool inRun = false;
+  for (int k = 0; k < 4; ++k) {
+    const int set = entry[k];
+    const int tile = set % 100;
+    if (IsTripletOrKan(set) && tile == kanTile) return false;
+    if (IsConcealedRun(set) && kanTile >= tile && kanTile <= tile + 2) inRun = true;
+  }
+  return inRun;
+}
+
 }  // namespace
 
 int IsRiichiKanIllegal(int kanTile, int seat) {
@@ -62,6 +78,7 @@ int IsRiichiKanIllegal(int kanTile, int seat) {
   for (int t = 0; t < 72; ++t) {
     for (int p = 0; p < 14; ++p) {
       if (ReadingForbidsKan(g_readings[t][p], kanTile)) return 1;
+      if (ReadingLosesItsRun(g_readings[t][p], kanTile)) return 1;
     }
   }
   return 0;

@@ -87,6 +87,40 @@ TEST_F(ComputerKan, RiichiSeatMakesNoKanThatChangesItsWaits) {
   EXPECT_EQ(g_computerKanBan, 0);
 }
 
+// Three held copies standing in three runs: a kan of the fourth would leave
+// the riichi hand with no wait, so the seat throws the tile and stays tenpai.
+TEST_F(ComputerKan, RiichiSeatKeepsATileHeldInThreeRuns) {
+  struct Row {
+    const char* what;
+    std::vector<int> hand;
+    int draw;
+    std::vector<int> waits;
+  } rows[] = {
+      {"456m 34555667p 66s draws 5p", {14, 15, 16, 23, 24, 25, 25, 25, 26, 26, 27, 36, 36}, 25, {24, 27}},
+      {"88p 56667788s 111z draws 6s", {28, 28, 35, 36, 36, 36, 37, 37, 38, 38, 59, 59, 59}, 36, {34, 37}},
+      {"33p 789p 23444566s draws 4s", {23, 23, 27, 28, 29, 32, 33, 34, 34, 34, 35, 36, 36}, 34, {35}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    Hand(1, r.hand);
+    g_riichi[1] = g_riichiDeclared[1] = 1;
+    SetWall({r.draw}, {19});
+    g_turn = 1;
+    RunComputerTurn(1);
+    EXPECT_EQ(g_melds[1][0], 0);
+    EXPECT_EQ(g_river[1][0], r.draw);
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(g_hand[1][i], r.hand[i]) << i;
+    EXPECT_EQ(g_wall[kWallSize - 1], 19);
+    // Still waiting on the same tiles, as a ron in riichi.
+    g_tsumoFlag = 0;
+    std::vector<int> waits;
+    for (int t : kTileKinds)
+      if (EvaluateHand(1, t) == 1) waits.push_back(t);
+    EXPECT_EQ(waits, r.waits);
+  }
+}
+
 TEST_F(ComputerKan, OnlyCharacterSixtyKansOutsideRiichi) {
   for (int character : {60, 30}) {
     SCOPED_TRACE(character);

@@ -185,6 +185,7 @@ TEST_F(PlayerTurnTest, TheRiichiKanCheckMarksAnIllegalKanAndTheMarkLasts) {
       {"an illegal riichi marked before: a later draw keeps it", 0, waits11_14_41, 11, false, 2, 2},
       {"marked before, beside a concealed kan", 29, waits11_14_35, 11, false, 2, 2},
       {"marked before, a legal kan keeps it", 0, shanpon41_59, 11, true, 2, 2},
+      {"a tile held in three runs", 0, {14, 15, 16, 23, 24, 25, 25, 25, 26, 26, 27, 36, 36}, 25, true, 0, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -202,7 +203,7 @@ TEST_F(PlayerTurnTest, TheRiichiKanCheckMarksAnIllegalKanAndTheMarkLasts) {
     SetDraws({row.draw});
     g_wall[135] = 71;  // the replacement tile, thrown
     if (row.kan) {
-      Clicks({ActionButton::Kan, 0, TileStep(71)});
+      Clicks({ActionButton::Kan, TileStep(row.draw), TileStep(71)});
     } else {
       Clicks({TileStep(row.draw)});
     }

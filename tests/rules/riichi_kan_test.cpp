@@ -3,7 +3,10 @@
 // reading needs is illegal; a kan that keeps every reading is legal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "eval_fixture.h"
 #include "rules/hand_result.h"
@@ -49,6 +52,11 @@ const KanCase kKanCases[] = {
     // A concealed kan comes first in the reading: kan 22, then the run 22-23-24.
     {"meld_then_run", "234p345678s5z", "ankan 2p", "5p", 1},
     {"meld_first_legal", "234m555p345s5z", "ankan 1m", "5p", 0},
+    // The three copies stand in three runs of every reading: a kan of the
+    // fourth leaves no wait at all.
+    {"three_runs_5p", "456m34555667p66s", "", "5p", 1},
+    {"three_runs_6s", "88p56667788s111z", "", "6s", 1},
+    {"three_runs_4s", "33789p23444566s", "", "4s", 1},
 };
 
 class RiichiKanTest : public ::testing::TestWithParam<KanCase> {};
@@ -68,6 +76,118 @@ TEST_P(RiichiKanTest, Decides) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RiichiKanTest, ::testing::ValuesIn(kKanCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Closed tenpai hands holding three copies of a tile whose fourth copy is
+// still out: four sets and a pair with one tile taken away, often all in one
+// suit so that runs overlap.
+class KanHandGenerator {
+ public:
+  explicit KanHandGenerator(unsigned seed) : rng_(seed) {}
+
+  // Fills 13 tiles and the kan tile; false when this attempt made no such hand.
+  bool Next(std::vector<int>* hand, int* kanTile) {
+    for (int& c : count_) c = 0;
+    std::vector<int> tiles;
+    const bool oneSuit = Below(2) == 0;
+    const int suit = 10 * (1 + Below(3));
+    for (int set = 0; set < 4; ++set) {
+      bool placed = false;
+      for (int attempt = 0; attempt < 20 && !placed; ++attempt) {
+        const int base = (oneSuit ? suit : 10 * (1 + Below(3))) + 1 + Below(9);
+        if (Below(4) == 0) {
+          placed = Take(base, 3);
+          if (placed) tiles.insert(tiles.end(), {base, base, base});
+        } else if (base % 10 <= 7) {
+          placed = Take3(base);
+          if (placed) tiles.insert(tiles.end(), {base, base + 1, base + 2});
+        }
+      }
+      if (!placed) return false;
+    }
+    const int pair = Below(3) == 0 ? kTileKinds[Below(kTileKindCount)] : suit + 1 + Below(9);
+    if (!Take(pair, 2)) return false;
+    tiles.insert(tiles.end(), {pair, pair});
+    tiles.erase(tiles.begin() + Below(14));
+    std::vector<int> triples;
+    for (int t : kTileKinds) {
+      if (std::count(tiles.begin(), tiles.end(), t) == 3) triples.push_back(t);
+    }
+    if (triples.empty()) return false;
+    std::sort(tiles.begin(), tiles.end());
+    *hand = tiles;
+    *kanTile = triples[Below(static_cast<int>(triples.size()))];
+    return true;
+  }
+
+ private:
+  int Below(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
+  int& Count(int tile) { return count_[tile]; }
+  bool Take(int tile, int n) {
+    if (Count(tile) + n > 4) return false;
+    Count(tile) += n;
+    return true;
+  }
+  bool Take3(int low) {
+    if (Count(low) >= 4 || Count(low + 1) >= 4 || Count(low + 2) >= 4) return false;
+    for (int t = low; t <= low + 2; ++t) ++Count(t);
+    return true;
+  }
+
+  std::mt19937 rng_;
+  int count_[72] = {};
+};
+
+// The kinds that complete seat 1's hand (slots 0-12 and its melds) as a ron
+// in riichi.
+std::vector<int> WinningTiles() {
+  std::vector<int> tiles;
+  for (int t : kTileKinds) {
+    g_testTile = t;
+    if (EvaluateHand(1, t) == 1) tiles.push_back(t);
+  }
+  return tiles;
+}
+
+void SeatHand(const std::vector<int>& tiles) {
+  for (int i = 0; i < kHandSlots; ++i) g_hand[1][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
+}
+
+// A kan that the check allows keeps every winning tile of the riichi hand and
+// adds none.
+TEST(RiichiKanProperty, AnAllowedKanKeepsTheWinningTiles) {
+  KanHandGenerator generator(2108);
+  int allowed = 0, forbidden = 0;
+  for (int n = 0; n < 6000; ++n) {
+    std::vector<int> hand;
+    int kan = 0;
+    if (!generator.Next(&hand, &kan)) continue;
+    Situation s;
+    s.riichi = 1;
+    Apply(s);
+    SeatHand(hand);
+    const std::vector<int> before = WinningTiles();
+    // A hand that waits on the fourth copy wins with it rather than making the kan.
+    if (before.empty() || std::count(before.begin(), before.end(), kan) != 0) continue;
+    SeatHand(hand);
+    g_hand[1][13] = kan;
+    if (IsRiichiKanIllegal(kan, 1) == 1) {
+      ++forbidden;
+      continue;
+    }
+    ++allowed;
+    std::vector<int> rest;
+    for (int t : hand)
+      if (t != kan) rest.push_back(t);
+    SeatHand(rest);
+    g_melds[1][0] = kan + 10500;  // the concealed kan
+    std::string shown;
+    for (int t : hand) shown += std::to_string(t) + " ";
+    EXPECT_EQ(WinningTiles(), before) << "hand " << shown << "kan " << kan;
+  }
+  // The generator reaches both answers.
+  EXPECT_GT(allowed, 0);
+  EXPECT_GT(forbidden, 0);
+}
 
 TEST(RiichiKanState, LeavesTheHandResultAndFillsTheTable) {
   Situation s;
