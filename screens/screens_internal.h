@@ -1,6 +1,16 @@
 // screens_internal.h -- what the screens between matches share: the small
-// verbs of a frame, the stand-in text pages, the ending and the chapter table.
+// verbs of a frame, the stand-in text pages, the dialogue box, the story's
+// beat tables and the ending.
 #pragma once
+
+// ---- The story's scene (dialogue.cpp) -----------------------------------------
+inline constexpr int kPortraitSlotCount = 5;
+// The portrait of each slot 1-5 (index 0 unused); -1 empty. Filled by the story.
+extern int g_portraitSlots[kPortraitSlotCount + 1];
+// The chapter card or the preview card of the story.
+extern int g_chapterCardImage;
+// The continue marker of the click wait; nothing loads one, so it draws nothing.
+extern int g_dialogueCursorImage;
 
 namespace screens {
 
@@ -24,12 +34,71 @@ int HoveredItem(const MenuItem* items, int count);
 // False when the window was closed.
 bool ShowTextPage(const char* title, const char* const* lines, int count);
 
+// ---- The dialogue box (dialogue.cpp) ------------------------------------------
+// One two-byte cell of the message window as a walk of the text lays it out.
+struct DialogueCell {
+  int x, y;
+  char text[3];  // the cell's bytes, NUL-terminated
+  bool red;
+};
+inline constexpr int kDialogueCellCount = 125;  // 5 rows of 25
+// How a walk ends: while typing at or past n revealed bytes, in the click wait
+// exactly at n. Every walk also ends at the text's NUL.
+enum class WalkStop { Typing, ClickWait };
+// Lays out the part of `text` that n revealed bytes show (scrolled in steps of
+// 40 bytes past 200) into out[0..124]; the number of cells. "$" switches the
+// colour and takes no cell.
+int WalkDialogueText(const char* text, int n, WalkStop stop, DialogueCell* out);
+// One line on the story's scene: typed out at g_textWait, then a click wait.
+// tail 0 narration or the speaking slot 1-5; mode 2 a preview line (no hurry,
+// returns after the first frame of the whole text), anything else an ordinary line.
+void ShowDialogue(const char* text, int tail, int mode);
+// The portrait animations of the scene (slot 1-5; fixed frame counts).
+void SlidePortraitIn(int slot);
+void SlidePortraitOut(int slot);
+void BrightenPortrait(int slot);
+void FadePortrait(int slot);
+
+// ---- The story (story.cpp, story_script.cpp) -----------------------------------
+enum class BeatOp {
+  Background,      // text: the new scene picture
+  Card,            // text: the new chapter or preview card
+  Music,           // text: the music, arg 3 looped or 1 once
+  MutedMusic,      // text: the music, looped at volume 0
+  Slot,            // arg: slot 1-5; text: the portrait's name, or null to empty it
+  Clip,            // text: a voice clip played in the background
+  Line,            // arg: the tail (0 narration); text: the line
+  Preview,         // text: the preview line; the whole preview and the step's end
+  Flash,           // the prologue's explosion and white flash
+  DiscardSound,    // the discard effect, to its end
+  ClickWait,       // arg: what the wait shows (kWaitBackground, kWaitCardThenTitle)
+  Fade,            // the card and the title fade to black
+  ChapterOpening,  // arg: the chapter 2-8 (8 the hidden chapter)
+  Opponents,       // arg: the chapter index 0-7 of kChapterOpponents
+  Ending,          // arg: 0 the Normal End, 1 the True End
+};
+inline constexpr int kWaitBackground = 0;
+inline constexpr int kWaitCardThenTitle = 1;
+struct StoryBeat {
+  BeatOp op;
+  int arg;
+  const char* text;
+};
+struct StoryStep {
+  const StoryBeat* beats;
+  int count;
+};
+inline constexpr int kStoryStepCount = 16;
+// The beats of each progress value 0-15.
+extern const StoryStep kStorySteps[kStoryStepCount];
 // The three opponents of each chapter opening (progress / 2): chapters one to
 // six, the final chapter and the hidden chapter.
 extern const int kChapterOpponents[8][3];
 
-// The ending of a story slot at progress 13 (normal) or 15 (true).
-void RunEnding(int progress);
+// ---- The endings (endings.cpp) ---------------------------------------------------
+// kind 0 the Normal End, 1 the True End: raises g_clearState, puts the slot
+// back to progress 12, writes "save.bin" on every path and leaves g_scene 10.
+void RunEnding(int kind);
 
 // ---- Half-open rectangles ------------------------------------------------------
 // [x1, x2) x [y1, y2), as IsMouseInRect tests it.
