@@ -10,8 +10,6 @@
 #include "platform/kit.h"
 #include "screens/screens.h"
 
-namespace {
-
 // Story steps and matches, while the scene is free play or the story.
 void RunMatchLoop() {
   while (ProcessMessage() == 0 && g_scene > 0 && g_scene < 3) {
@@ -29,6 +27,8 @@ void RunMatchLoop() {
     }
   }
 }
+
+namespace {
 
 void RunSceneLoop() {
   while (ProcessMessage() == 0 && g_scene > Scene::Quit) {

@@ -5,3 +5,6 @@
 // opening, loads the common assets, runs the scene loop until the window is
 // closed or the player quits, and shuts down. Always 0.
 int GameMain();
+// The scene loop's inner loop: story steps and matches while g_scene is 1
+// (free play) or 2 (the story) and the window is open.
+void RunMatchLoop();
