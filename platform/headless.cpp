@@ -27,7 +27,8 @@ struct MouseEvent {
 bool g_enabled = false;
 int g_frames = 0;
 long long g_clock = 0;
-int g_mouseX = 0, g_mouseY = 0, g_mouseButtons = 0;
+int g_mouseX = 0, g_mouseY = 0;
+ButtonLatch g_buttons;
 std::vector<MouseEvent> g_queue;
 std::function<void(int)> g_hook;
 int g_autoClose = 0;
@@ -46,7 +47,7 @@ void ApplyDue() {
     } else {
       g_mouseX = e.x;
       g_mouseY = e.y;
-      g_mouseButtons = e.buttons;
+      g_buttons.Set(e.buttons, e.x, e.y);
     }
   }
   g_queue.swap(later);
@@ -67,10 +68,11 @@ void HWait(long long ms) {
   if (ms > 0) g_clock += ms;
 }
 void HMouse(int* x, int* y) {
+  if (g_buttons.ShortPressAt(x, y)) return;
   *x = g_mouseX;
   *y = g_mouseY;
 }
-int HButtons() { return g_mouseButtons; }
+int HButtons() { return g_buttons.Read(); }
 
 const Backend kHeadless{HStartup, HShutdown, HPump, HPresent, HWait, HMouse, HButtons};
 
@@ -129,7 +131,8 @@ bool Injected(const char* op) { return !g_failures.empty() && g_failures.count(o
 void ResetHeadlessState() {
   g_frames = 0;
   g_clock = 0;
-  g_mouseX = g_mouseY = g_mouseButtons = 0;
+  g_mouseX = g_mouseY = 0;
+  g_buttons.Reset();
   g_queue.clear();
   g_hook = nullptr;
   g_autoClose = 0;
@@ -151,7 +154,7 @@ bool IsEnabled() { return g_enabled; }
 void SetMouse(int x, int y, int buttons) {
   g_mouseX = x;
   g_mouseY = y;
-  g_mouseButtons = buttons;
+  g_buttons.Set(buttons, x, y);
 }
 
 void QueueMouse(int frame, int x, int y, int buttons) {

@@ -28,8 +28,10 @@ bool IsEnabled();
 void Reset();
 
 // ---- Input script ----------------------------------------------------------
-// The pointer and buttons (1 left, 2 right, 4 middle) as GetMousePosition and
-// GetMouseButtons report them from now on.
+// The pointer and the buttons held (1 left, 2 right, 4 middle) from now on.
+// As in the window, GetMouseButtons also reports a button pressed since its
+// last call: a press and a release before the next poll read as one short
+// click, held for that one poll, with the pointer where it was pressed.
 void SetMouse(int x, int y, int buttons);
 // Events applied when the presented-frame count reaches `frame` (the state of
 // frame n is what the game polls after its n-th PresentBackBuffer).

@@ -77,7 +77,7 @@ int PlayMovieFile(const char* path, int scale, int flags);  // -1 at once when u
 
 // ---- Mouse and files -------------------------------------------------------
 int GetMousePosition(int* x, int* y);
-int GetMouseButtons();                              // held now: 1 left, 2 right, 4 middle
+int GetMouseButtons();  // held now or pressed since the last call: 1 left, 2 right, 4 middle
 int OpenReadFile(const char* path, int async);      // handle or -1
 int ReadFromFile(void* buffer, int size, int file); // bytes read, or -1
 int CloseReadFile(int file);

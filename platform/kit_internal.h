@@ -1,5 +1,5 @@
 // kit_internal.h -- state and helpers shared by the kit's own source files.
-// Nothing outside platform/ includes this.
+// Nothing outside platform/ (and the kit's own tests) includes this.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -91,6 +91,30 @@ std::string PlainKitPath(const char* gamePath);
 void ResetFiles();
 extern bool g_useArchives;
 extern std::string g_archiveExt;
+
+// ---- Mouse buttons ---------------------------------------------------------
+// The buttons as the game's once-a-frame poll reads them, fed by either
+// back-end with the buttons held now: a button reads as held when it is held
+// now or was pressed since the poll before, so a click shorter than a frame
+// reads as held for exactly one poll. A button held across polls reads as
+// held, as it is.
+class ButtonLatch {
+ public:
+  // The buttons held now (1 left, 2 right, 4 middle); a new press is
+  // recorded at (x, y).
+  void Set(int held, int x, int y);
+  int Held() const { return held_; }
+  // The word for this poll; clears the presses.
+  int Read();
+  // A press the next poll reports that is no longer held: where it was made.
+  bool ShortPressAt(int* x, int* y) const;
+  void Reset() { *this = ButtonLatch{}; }
+
+ private:
+  int held_ = 0;
+  int pressed_ = 0;  // pressed since the last poll
+  int pressX_ = 0, pressY_ = 0;
+};
 
 // ---- Back-end --------------------------------------------------------------
 // The operations that differ between the SDL window and the headless run.

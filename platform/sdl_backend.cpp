@@ -23,6 +23,8 @@ int g_lockFd = -1;
 std::string g_lockPath;
 bool g_active = true;  // focused and not minimised
 int g_mouseX = 0, g_mouseY = 0;
+ButtonLatch g_buttons;     // held now and pressed since the last poll
+bool g_closeSeen = false;  // the window's close, met while reading the input
 Uint64 g_nextFrame = 0;
 int g_presses = 0;  // key and mouse-button presses (the movie stops on one)
 
@@ -46,6 +48,16 @@ void ReleaseInstanceLock() {
   if (g_lockFd >= 0) {
     close(g_lockFd);
     g_lockFd = -1;
+  }
+}
+
+// The kit's bit for an SDL button: 1 left, 2 right, 4 middle, 0 for others.
+int ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
   }
 }
 
@@ -73,10 +85,12 @@ bool HandleEvent(const SDL_Event& e) {
       ++g_presses;
       g_mouseX = e.button.x;
       g_mouseY = e.button.y;
+      g_buttons.Set(g_buttons.Held() | ButtonBit(e.button.button), g_mouseX, g_mouseY);
       break;
     case SDL_MOUSEBUTTONUP:
       g_mouseX = e.button.x;
       g_mouseY = e.button.y;
+      g_buttons.Set(g_buttons.Held() & ~ButtonBit(e.button.button), g_mouseX, g_mouseY);
       break;
     case SDL_MOUSEMOTION:
       // With a logical size set, SDL already gives the pointer in framebuffer
@@ -128,6 +142,8 @@ int SStartup(const std::string& title) {
   SDL_RenderSetLogicalSize(g_renderer, kWidth, kHeight);
   g_active = true;
   g_nextFrame = 0;
+  g_buttons.Reset();
+  g_closeSeen = false;
   return 0;
 }
 
@@ -143,15 +159,23 @@ void SShutdown() {
   ReleaseInstanceLock();
 }
 
-bool SPump() {
+// Handles every event waiting; a close is kept for the next pump.
+void DrainEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (!HandleEvent(e)) return false;
+    if (!HandleEvent(e)) g_closeSeen = true;
   }
+}
+
+bool SPump() {
+  DrainEvents();
+  if (g_closeSeen) return false;
   // While inactive the whole game waits here, unless told to run on.
+  SDL_Event e;
   while (!g_active && !RunWhileInactive()) {
-    if (SDL_WaitEventTimeout(&e, 100)) {
-      if (!HandleEvent(e)) return false;
+    if (SDL_WaitEventTimeout(&e, 100) && !HandleEvent(e)) {
+      g_closeSeen = true;
+      return false;
     }
   }
   return true;
@@ -189,20 +213,19 @@ void SWait(long long ms) {
   }
 }
 
+// The poll reads the position first and the buttons right after: the events
+// are taken in here, so that both answers come from the same events. A click
+// already let go reports where it was pressed.
 void SMouse(int* x, int* y) {
+  DrainEvents();
+  if (g_buttons.ShortPressAt(x, y)) return;
   *x = g_mouseX;
   *y = g_mouseY;
 }
 
-int SButtons() {
-  SDL_PumpEvents();
-  Uint32 s = SDL_GetMouseState(nullptr, nullptr);
-  int b = 0;
-  if (s & SDL_BUTTON(SDL_BUTTON_LEFT)) b |= 1;
-  if (s & SDL_BUTTON(SDL_BUTTON_RIGHT)) b |= 2;
-  if (s & SDL_BUTTON(SDL_BUTTON_MIDDLE)) b |= 4;
-  return b;
-}
+// Held now or pressed since the last call (a click shorter than a frame reads
+// as held once), from the events taken in by the pumps, the waits and SMouse.
+int SButtons() { return g_buttons.Read(); }
 
 const Backend kSdl{SStartup, SShutdown, SPump, SPresent, SWait, SMouse, SButtons};
 

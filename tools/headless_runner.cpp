@@ -62,11 +62,13 @@ void ApplyDue(int frame) {
         headless::CloseWindow();
         break;
       default:
+        // Each event reaches the kit on its own, so that a press and a
+        // release in one frame read as one short click.
         runner::ApplyMouse(e, &g_x, &g_y, &g_buttons);
+        headless::SetMouse(g_x, g_y, g_buttons);
         break;
     }
   }
-  headless::SetMouse(g_x, g_y, g_buttons);
   // The end of the script: the game sees the last state for one frame, then
   // its window closes.
   if (frame > g_lastFrame && !headless::IsWindowClosed()) headless::CloseWindow();

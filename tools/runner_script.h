@@ -3,7 +3,8 @@
 // One event per line, frames counted by presented frames from the start:
 //   # a comment (also after an event)
 //   at 120 move 400 300
-//   at 121 press left          (also: release left, press right, release right)
+//   at 121 press left          (also: release left, press right, release right;
+//                               a press and its release in one frame are a short click)
 //   at 200 click 420 560       (move and press, release two frames later; "right" may follow)
 //   at 240 shot title.png      (a screenshot into the current folder)
 //   at 900 close               (the window is closed)
