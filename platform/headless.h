@@ -7,6 +7,7 @@
 //
 // The game itself never includes this header.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,24 @@ bool IsEnabled();
 // the script, log, clock and frame count cleared, the
 // window open, injected failures removed. The back-end stays headless.
 void Reset();
+
+// ---- Decoded pictures ------------------------------------------------------
+// Loading a picture whose file bytes and colour key match one decoded before
+// copies that one's pixels instead of decoding again (the handle is new as
+// ever). The cache outlives Reset; it holds at most `limit` bytes (file bytes
+// plus pixels), the least recently used pictures going first.
+inline constexpr std::size_t kDefaultPictureCacheBytes = 96u << 20;
+struct PictureCacheStats {
+  long long hits;
+  long long misses;  // decodes, failed ones included
+  long long pictures;
+  std::size_t bytes;
+  std::size_t limit;
+};
+PictureCacheStats PictureCache();
+void SetPictureCacheLimit(std::size_t bytes);
+// Empties the cache and zeroes its counts.
+void ClearPictureCache();
 
 // ---- Input script ----------------------------------------------------------
 // The pointer and the buttons held (1 left, 2 right, 4 middle) from now on.

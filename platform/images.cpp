@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 
@@ -131,6 +132,67 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, int* w, int* h,
   return true;
 }
 
+// ---- Decoded pictures --------------------------------------------------------
+// A file decoded before is not decoded again. Its bytes are read on every
+// load, so a changed file (or archive member) is always seen: the bytes
+// together with the colour key in force pick the pixels decoded from them.
+// The least recently used pictures go once the held bytes pass the limit.
+struct DecodedPicture {
+  std::vector<std::uint8_t> bytes;
+  int keyR, keyG, keyB;
+  Image image;  // w, h and pixels; no path
+  std::uint64_t lastUse;
+  std::size_t Held() const { return bytes.size() + image.px.size() * sizeof(std::uint32_t); }
+};
+
+std::vector<std::unique_ptr<DecodedPicture>> g_decoded;
+std::size_t g_decodedBytes = 0;
+std::size_t g_decodedLimit = headless::kDefaultPictureCacheBytes;
+std::uint64_t g_useCounter = 0;
+long long g_cacheHits = 0, g_cacheMisses = 0;
+
+void TrimDecoded(std::size_t limit) {
+  while (g_decodedBytes > limit && !g_decoded.empty()) {
+    auto oldest = g_decoded.begin();
+    for (auto it = g_decoded.begin(); it != g_decoded.end(); ++it) {
+      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
+    }
+    g_decodedBytes -= (*oldest)->Held();
+    g_decoded.erase(oldest);
+  }
+}
+
+// The decoded picture of `bytes` under the current colour key, from the cache
+// or decoded now. Null when the bytes do not decode. The pointer holds until
+// the next call.
+const Image* DecodeCached(std::vector<std::uint8_t>&& bytes, Image* scratch) {
+  for (auto& d : g_decoded) {
+    if (d->keyR == g_keyR && d->keyG == g_keyG && d->keyB == g_keyB && d->bytes == bytes) {
+      d->lastUse = ++g_useCounter;
+      ++g_cacheHits;
+      return &d->image;
+    }
+  }
+  ++g_cacheMisses;
+  auto d = std::make_unique<DecodedPicture>();
+  if (!DecodeImage(bytes, &d->image)) return nullptr;
+  d->bytes = std::move(bytes);
+  d->keyR = g_keyR;
+  d->keyG = g_keyG;
+  d->keyB = g_keyB;
+  d->lastUse = ++g_useCounter;
+  const std::size_t held = d->Held();
+  if (held > g_decodedLimit) {
+    // Too big to keep: handed out once.
+    *scratch = std::move(d->image);
+    return scratch;
+  }
+  TrimDecoded(g_decodedLimit - held);
+  g_decodedBytes += held;
+  g_decoded.push_back(std::move(d));
+  return &g_decoded.back()->image;
+}
+
 int AddImage(std::unique_ptr<Image> im) {
   if (g_images.size() >= static_cast<std::size_t>(kKindSpan - 1)) return -1;
   g_images.push_back(std::move(im));
@@ -170,6 +232,33 @@ void ResetImages() {
 
 }  // namespace kit
 
+namespace headless {
+
+PictureCacheStats PictureCache() {
+  using namespace kit;
+  return PictureCacheStats{g_cacheHits, g_cacheMisses, static_cast<long long>(g_decoded.size()),
+                           g_decodedBytes, g_decodedLimit};
+}
+
+void SetPictureCacheLimit(std::size_t bytes) {
+  using namespace kit;
+  g_decodedLimit = bytes;
+  TrimDecoded(bytes);
+}
+
+void ClearPictureCache() {
+  using namespace kit;
+  g_decoded.clear();
+  g_decodedBytes = 0;
+  g_cacheHits = g_cacheMisses = 0;
+}
+
+}  // namespace headless
+
+namespace kit {
+
+}  // namespace kit
+
 using namespace kit;
 
 int LoadImageFile(const char* path, int flags) {
@@ -177,8 +266,13 @@ int LoadImageFile(const char* path, int flags) {
   if (!path || Injected("LoadImageFile")) return -1;
   std::vector<std::uint8_t> bytes;
   if (!ReadKitFile(path, &bytes)) return -1;
+  Image scratch;
+  const Image* decoded = DecodeCached(std::move(bytes), &scratch);
+  if (!decoded) return -1;
   auto im = std::make_unique<Image>();
-  if (!DecodeImage(bytes, im.get())) return -1;
+  im->w = decoded->w;
+  im->h = decoded->h;
+  im->px = decoded->px;
   im->path = path;
   return AddImage(std::move(im));
 }
@@ -193,8 +287,10 @@ int LoadImageGrid(const char* path, int count, int xnum, int ynum, int w, int h,
   if (!path || xnum <= 0 || ynum <= 0 || w <= 0 || h <= 0 || Injected("LoadImageGrid")) return -1;
   std::vector<std::uint8_t> bytes;
   if (!ReadKitFile(path, &bytes)) return -1;
-  Image whole;
-  if (!DecodeImage(bytes, &whole)) return -1;
+  Image scratch;
+  const Image* decoded = DecodeCached(std::move(bytes), &scratch);
+  if (!decoded) return -1;
+  const Image& whole = *decoded;
   long long needW = static_cast<long long>(xnum) * w, needH = static_cast<long long>(ynum) * h;
   long long lastRow = (count - 1) / xnum;
   if (whole.w < needW || whole.h < needH || (lastRow + 1) * h > whole.h) return -1;

@@ -1,0 +1,63 @@
+// picture_cache_bench.cpp -- a match start's loads (cut-in pictures, faces
+// and voices of four characters) with the decoded-picture cache cold, as at
+// the first match, and warm, as at every later one. Reported beside the time:
+// the cache's hit rate over the run, the bytes it holds and its limit.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "frame/assets.h"
+#include "frame/game_state.h"
+#include "platform/headless.h"
+#include "platform/kit.h"
+
+namespace {
+
+// The stand-in "image" folder lies in the build folder, beside this program.
+bool EnterAssetFolder() {
+  if (::access("image/suu.png", R_OK) == 0) return true;
+  char exe[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return false;
+  exe[n] = '\0';
+  std::string folder(exe);
+  folder.erase(folder.rfind('/'));
+  return ::chdir(folder.c_str()) == 0 && ::access("image/suu.png", R_OK) == 0;
+}
+
+void MatchStartLoads(benchmark::State& state, bool warm) {
+  headless::Reset();
+  if (!EnterAssetFolder()) {
+    state.SkipWithError("no image folder (build the stand-in assets first)");
+    return;
+  }
+  SetColorKey(255, 255, 255);
+  const int characters[kSeatCount] = {10, 30, 50, 70};  // characters 1, 3, 5 and 7
+  for (int s = 0; s < kSeatCount; ++s) g_seatCharacter[s] = characters[s];
+  headless::ClearPictureCache();
+  if (warm) LoadMatchAssets();  // the first match start
+  for (auto _ : state) {
+    if (!warm) {
+      state.PauseTiming();
+      headless::ClearPictureCache();
+      state.ResumeTiming();
+    }
+    LoadMatchAssets();
+  }
+  const headless::PictureCacheStats st = headless::PictureCache();
+  state.counters["hit_rate"] = st.hits + st.misses > 0 ? double(st.hits) / double(st.hits + st.misses) : 0.0;
+  state.counters["pictures"] = static_cast<double>(st.pictures);
+  state.counters["held_MiB"] = static_cast<double>(st.bytes) / (1 << 20);
+  state.counters["limit_MiB"] = static_cast<double>(st.limit) / (1 << 20);
+  headless::Reset();
+}
+
+void BM_MatchStartLoadsCold(benchmark::State& state) { MatchStartLoads(state, false); }
+BENCHMARK(BM_MatchStartLoadsCold)->Unit(benchmark::kMillisecond);
+
+void BM_MatchStartLoadsWarm(benchmark::State& state) { MatchStartLoads(state, true); }
+BENCHMARK(BM_MatchStartLoadsWarm)->Unit(benchmark::kMillisecond);
+
+}  // namespace
