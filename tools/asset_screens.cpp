@@ -44,7 +44,8 @@ void Screens() {
   // Character select.
   Scene("taisenura.png", 800, 600, {30, 40, 80}, {10, 10, 30}, U"");
   for (int k = 1; k <= 12; ++k) {
-    Portrait(Name("mode", k, ".png"), 200, 300, kRoster[k - 1], 0);
+    // Drawn at their own size in the seat panels, 240 wide from x 0 and 560.
+    Portrait(Name("mode", k, ".png"), 240, 292, kRoster[k - 1], 0);
     Picture(Name("m", k, ".png"), 50, 50, [&](Canvas& c) {
       c.Fill(0, 0, 50, 50, kRoster[k - 1].colour);
       DrawFace(c, kRoster[k - 1], 0, 25, 22, 16);
@@ -56,14 +57,16 @@ void Screens() {
   const char* kSeatFrames[4] = {"waku.png", "waku2.png", "waku3.png", "waku4.png"};
   const std::u32string_view kSeatLabels[4] = {U"PLAYER", U"COM1", U"COM2", U"COM3"};
   const Rgb kSeatColours[4] = {{230, 60, 60}, {60, 120, 230}, {60, 200, 90}, {230, 200, 40}};
+  // The frames lie over the hovered icon, drawn 45 x 45 from the cell's corner.
   for (int i = 0; i < 4; ++i) {
-    Picture(kSeatFrames[i], 54, 54, [&](Canvas& c) {
-      c.Frame(0, 0, 54, 54, 3, kSeatColours[i]);
-      c.Fill(3, 40, 51, 51, kSeatColours[i]);
-      c.Text(kSeatLabels[i], 27, 46, 10, kWhite, nullptr, true);
+    Picture(kSeatFrames[i], 45, 45, [&](Canvas& c) {
+      c.Frame(0, 0, 45, 45, 3, kSeatColours[i]);
+      c.Fill(3, 34, 42, 42, kSeatColours[i]);
+      c.Text(kSeatLabels[i], 22.5, 38, 8, kWhite, nullptr, true);
     });
   }
-  Caption("henkou.png", 120, 30, U"曲変更", 20, kWhite, true);
+  // The music button's place is (480, 0) to (522, 24).
+  Caption("henkou.png", 42, 24, U"変更", 14, kWhite, true);
 
   // Options.
   // The arrow points right; its tip sits at mid-height of the row band it is
