@@ -1,8 +1,12 @@
 // assets.cpp -- the images and effects loaded once, and each match's character assets.
 #include "frame/assets.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frame/custom_characters.h"
 #include "frame/game_state.h"
@@ -377,4 +381,18 @@ int TileImageSideways(int tile) { return IsTileCode(tile) ? g_tileImageSideways[
 int ButtonImage(int button, bool lit) {
   if (button < 0 || button >= 27) return -1;
   return lit ? g_buttonImage[button] : g_buttonImageOff[button];
+}
+
+bool WarnWhenNoAssetsFound() {
+  struct stat st {};
+  if (stat("image", &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  if (stat("image.dat", &st) == 0 && S_ISREG(st.st_mode)) return false;
+  char cwd[4096];
+  const std::string here = getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
+  std::fprintf(stderr,
+               "raimei: no asset folder \"image\" or archive \"image.dat\" in %s (the game reads its "
+               "pictures and sounds from there, in its current folder); playing without them\n",
+               here.c_str());
+  std::fflush(stderr);
+  return true;
 }

@@ -75,6 +75,12 @@ void LoadMatchAssets();
 // 3 looped).
 void ReplaceMusic(const char* path, int volume, int playMode);
 
+// At start-up: when the current folder has neither the folder "image" nor the
+// archive "image.dat", one line on standard error says so and where the game
+// looks (the game then runs on without pictures and sounds). True when a line
+// was printed.
+bool WarnWhenNoAssetsFound();
+
 // Every handle above back to 0, as at process start (tests only).
 void ResetAssetHandlesForTest();
 

@@ -48,7 +48,10 @@ int GameMain() {
   // The settings and the user characters are read before the platform exists.
   ReadSaveFile();
   LoadCustomCharacters();
-  if (InitSystem() == 0) {
+  // A failed set-up has printed its cause; the process then ends with 1.
+  const bool started = InitSystem() == 0;
+  if (started) {
+    WarnWhenNoAssetsFound();
     ShowOpening();
     LoadCommonAssets();
     RunSceneLoop();
@@ -59,5 +62,5 @@ int GameMain() {
   DeleteAllSounds(0);
   DeleteFontHandle(g_fontLarge);
   ShutdownLibrary();
-  return 0;
+  return started ? 0 : 1;
 }

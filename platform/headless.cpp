@@ -53,7 +53,7 @@ void ApplyDue() {
   g_queue.swap(later);
 }
 
-int HStartup(const std::string&) { return 0; }
+StartupFailure HStartup(const std::string&, std::string*) { return StartupFailure::None; }
 void HShutdown() {}
 bool HPump() {
   if (g_pumpsBeforeClose > 0 && --g_pumpsBeforeClose == 0) MarkWindowClosed();

@@ -113,7 +113,10 @@ void MixAudio(std::int16_t* out, int frames);
 
 // ---- Failure injection -----------------------------------------------------
 // The named start-up operation ("ChangeWindowMode", "SetScreenMode",
-// "StartupLibrary", ...) returns -1 from now until Reset.
+// "StartupLibrary", ...) returns -1 from now until Reset. A failed start
+// prints its one line on standard error, as in the window; the window
+// back-end's causes are "StartupLibrary:no-display", "StartupLibrary:window"
+// and "StartupLibrary:running" (another copy holds the window's title).
 void FailOperation(const std::string& op);
 
 }  // namespace headless

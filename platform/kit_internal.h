@@ -118,8 +118,12 @@ class ButtonLatch {
 
 // ---- Back-end --------------------------------------------------------------
 // The operations that differ between the SDL window and the headless run.
+// Why a back-end could not start.
+enum class StartupFailure { None, NoDisplay, NoWindow, AlreadyRunning };
 struct Backend {
-  int (*startup)(const std::string& titleUtf8);
+  // StartupFailure::None when it started; else the cause, with the library's
+  // own words in *detail when it gave any.
+  StartupFailure (*startup)(const std::string& titleUtf8, std::string* detail);
   void (*shutdown)();
   // Pumps window events; false once the window is closed.
   bool (*pump)();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -28,12 +29,16 @@ bool g_closeSeen = false;  // the window's close, met while reading the input
 Uint64 g_nextFrame = 0;
 int g_presses = 0;  // key and mouse-button presses (the movie stops on one)
 
-// One instance per title: an exclusive lock on a file named after the title.
+// One instance per title: an exclusive lock on a file named after the title,
+// in the temporary folder ($TMPDIR, else /tmp).
 bool TakeInstanceLock(const std::string& title) {
   std::size_t h = std::hash<std::string>{}(title);
-  char name[96];
-  std::snprintf(name, sizeof name, "/tmp/raimei-%016zx.lock", h);
-  int fd = open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = tmp && *tmp ? tmp : "/tmp";
+  char file[48];
+  std::snprintf(file, sizeof file, "/raimei-%016zx.lock", h);
+  const std::string name = folder + file;
+  int fd = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) return true;  // no lock file possible: do not refuse to run
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
@@ -104,11 +109,15 @@ bool HandleEvent(const SDL_Event& e) {
   return true;
 }
 
-int SStartup(const std::string& title) {
-  if (!TakeInstanceLock(title)) return -1;
+StartupFailure SStartup(const std::string& title, std::string* detail) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    ReleaseInstanceLock();
-    return -1;
+    *detail = SDL_GetError();
+    return StartupFailure::NoDisplay;
+  }
+  // The display first, then the lock: without a display no copy can run.
+  if (!TakeInstanceLock(title)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return StartupFailure::AlreadyRunning;
   }
   // Without a display SDL falls back to a window nobody sees; that counts as
   // no display unless such a driver was asked for by name.
@@ -116,9 +125,10 @@ int SStartup(const std::string& title) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       !(asked && std::strstr(asked, driver))) {
+    *detail = std::string("only SDL's \"") + driver + "\" video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ReleaseInstanceLock();
-    return -1;
+    return StartupFailure::NoDisplay;
   }
   g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kWidth, kHeight, SDL_WINDOW_SHOWN);
@@ -131,20 +141,21 @@ int SStartup(const std::string& title) {
                                   kWidth, kHeight);
   }
   if (!g_texture) {
+    *detail = SDL_GetError();
     if (g_renderer) SDL_DestroyRenderer(g_renderer);
     if (g_window) SDL_DestroyWindow(g_window);
     g_renderer = nullptr;
     g_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ReleaseInstanceLock();
-    return -1;
+    return StartupFailure::NoWindow;
   }
   SDL_RenderSetLogicalSize(g_renderer, kWidth, kHeight);
   g_active = true;
   g_nextFrame = 0;
   g_buttons.Reset();
   g_closeSeen = false;
-  return 0;
+  return StartupFailure::None;
 }
 
 void SShutdown() {

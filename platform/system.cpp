@@ -1,5 +1,6 @@
 // system.cpp -- start-up and shut-down, the frame operations, the mouse, and
 // the choice between the SDL window and the headless back-end.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +21,36 @@ bool g_closed = false;
 bool g_runInactive = true;
 std::string g_title = "raimei";
 
+// A failed start says why, in one line on standard error: the game itself
+// shows nothing and quits.
+void ReportStartupFailure(const std::string& why) {
+  std::fprintf(stderr, "raimei: cannot start: %s\n", why.c_str());
+  std::fflush(stderr);
+}
+
+std::string FailureText(StartupFailure cause, const std::string& detail) {
+  std::string text;
+  switch (cause) {
+    case StartupFailure::NoDisplay:
+      text = "no display (DISPLAY is unset or its X server does not answer; "
+             "raimei-headless runs the game without a window)";
+      break;
+    case StartupFailure::NoWindow: text = "the window could not be made"; break;
+    case StartupFailure::AlreadyRunning: text = "another copy of the game is running"; break;
+    case StartupFailure::None: break;
+  }
+  if (!detail.empty()) text += ": " + detail;
+  return text;
+}
+
+// A cause injected by a test, as the window back-end would give it.
+StartupFailure InjectedStartupFailure() {
+  if (Injected("StartupLibrary:no-display")) return StartupFailure::NoDisplay;
+  if (Injected("StartupLibrary:window")) return StartupFailure::NoWindow;
+  if (Injected("StartupLibrary:running")) return StartupFailure::AlreadyRunning;
+  return StartupFailure::None;
+}
+
 }  // namespace
 
 const Backend& Current() { return g_sdlActive ? Sdl() : Headless(); }
@@ -34,13 +65,19 @@ using namespace kit;
 
 int ChangeWindowMode(int windowed) {
   LogCall("ChangeWindowMode", {double(windowed)});
-  if (Injected("ChangeWindowMode")) return -1;
+  if (Injected("ChangeWindowMode")) {
+    ReportStartupFailure("the window mode could not be set");
+    return -1;
+  }
   return 0;
 }
 
 int SetScreenMode(int width, int height, int colourBits, int refreshRate) {
   LogCall("SetScreenMode", {double(width), double(height), double(colourBits), double(refreshRate)});
-  if (Injected("SetScreenMode")) return -1;
+  if (Injected("SetScreenMode")) {
+    ReportStartupFailure("the screen mode could not be set");
+    return -1;
+  }
   // The target is always 800 x 600; another size falls back to it.
   return width == kWidth && height == kHeight ? 0 : 1;
 }
@@ -60,12 +97,21 @@ int SetLogFileOutput(int enable) {
 
 int StartupLibrary() {
   LogCall("StartupLibrary", {});
-  if (Injected("StartupLibrary")) return -1;
+  if (Injected("StartupLibrary")) {
+    ReportStartupFailure("the game kit could not start");
+    return -1;
+  }
   if (g_sdlActive) return 0;
   const char* env = std::getenv("RAIMEI_HEADLESS");
   if (env && std::strcmp(env, "1") == 0) headless::Enable();
-  if (HeadlessEnabled()) return 0;
-  if (Sdl().startup(g_title) != 0) return -1;
+  std::string detail;
+  StartupFailure cause = InjectedStartupFailure();
+  if (cause == StartupFailure::None && HeadlessEnabled()) return 0;
+  if (cause == StartupFailure::None) cause = Sdl().startup(g_title, &detail);
+  if (cause != StartupFailure::None) {
+    ReportStartupFailure(FailureText(cause, detail));
+    return -1;
+  }
   g_sdlActive = true;
   g_closed = false;
   OpenAudioDevice();

@@ -2,7 +2,9 @@
 //
 // The screens and the match are fakes here: each records its call and does
 // what the script of the case says, keeping what the scene loop relies on of it.
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <deque>
 #include <string>
 #include <vector>
@@ -239,10 +241,22 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases));
 
+// A failed set-up goes straight to the shut-down, prints one line naming its
+// cause on standard error and ends the process with 1 (never a silent 0).
 TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
-  const char* const failing[] = {"ChangeWindowMode", "SetScreenMode", "StartupLibrary"};
-  for (const char* op : failing) {
-    SCOPED_TRACE(op);
+  const struct {
+    const char* op;
+    const char* cause;
+  } failing[] = {
+      {"ChangeWindowMode", "the window mode could not be set"},
+      {"SetScreenMode", "the screen mode could not be set"},
+      {"StartupLibrary", "the game kit could not start"},
+      {"StartupLibrary:no-display", "no display"},
+      {"StartupLibrary:window", "the window could not be made"},
+      {"StartupLibrary:running", "another copy of the game is running"},
+  };
+  for (const auto& f : failing) {
+    SCOPED_TRACE(f.op);
     headless::Reset();
     ResetGameStateForTest();
     g_fontLarge = 0;
@@ -250,9 +264,15 @@ TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
     frame_test::WorkFolder folder("scene-failed");
     Script script;
     g_script = &script;
-    headless::FailOperation(op);
+    headless::FailOperation(f.op);
     headless::SetCallLogging(true);
-    EXPECT_EQ(GameMain(), 0);
+    testing::internal::CaptureStderr();
+    const int result = GameMain();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(err.rfind(std::string("raimei: cannot start: ") + f.cause, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.back(), '\n');
     EXPECT_EQ(g_trace, "");
     std::vector<std::string> ops;
     for (const headless::KitCall& call : headless::CallLog()) ops.push_back(call.op);
@@ -262,6 +282,48 @@ TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
                                               "DeleteFontHandle", "ShutdownLibrary"}));
     EXPECT_EQ(headless::CallLog()[ops.size() - 2].args, std::vector<double>{0});
     for (const std::string& o : ops) EXPECT_NE(o, "LoadImageGrid");
+    g_script = nullptr;
+  }
+  headless::Reset();
+}
+
+// Started in a folder without assets, the game says so once and plays on;
+// with the folder or the archive it says nothing.
+TEST(SceneLoopStartUpTest, NoAssetFolderOrArchiveIsReportedOnce) {
+  const struct {
+    const char* name;
+    const char* make;  // "dir", "dat", "file" (a plain file named "image") or ""
+    bool warned;
+  } cases[] = {
+      {"neither", "", true},
+      {"the image folder", "dir", false},
+      {"the archive", "dat", false},
+      {"a plain file named image", "file", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    headless::Reset();
+    ResetGameStateForTest();
+    g_trace.clear();
+    frame_test::WorkFolder folder(std::string("scene-assets-") + (*c.make ? c.make : "none"));
+    if (std::string(c.make) == "dir") std::filesystem::create_directory("image");
+    if (std::string(c.make) == "dat") frame_test::WriteBytes("image.dat", "PK");
+    if (std::string(c.make) == "file") frame_test::WriteBytes("image", "x");
+    Script script;
+    script.closeOnTitle = true;
+    g_script = &script;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GameMain(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(g_trace.substr(0, 1), "O");  // the opening still runs
+    if (c.warned) {
+      EXPECT_EQ(err.rfind("raimei: no asset folder \"image\" or archive \"image.dat\" in ", 0), 0u)
+          << err;
+      EXPECT_NE(err.find(folder.path().filename().string()), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
     g_script = nullptr;
   }
   headless::Reset();

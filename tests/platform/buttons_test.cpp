@@ -99,7 +99,9 @@ class SdlButtonsTest : public testing::Test {
     hadDriver_ = old != nullptr;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     title_ = "raimei buttons test " + std::to_string(getpid());
-    if (kit::Sdl().startup(title_) != 0) GTEST_SKIP() << "SDL's dummy video driver is not available";
+    std::string why;
+    if (kit::Sdl().startup(title_, &why) != kit::StartupFailure::None)
+      GTEST_SKIP() << "SDL's dummy video driver is not available";
     started_ = true;
   }
   void TearDown() override {

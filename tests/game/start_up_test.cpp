@@ -1,0 +1,88 @@
+// The real game started where it cannot run: without a display, and while
+// another copy holds the window's title. Each start prints one line naming
+// its cause on standard error and ends with status 1.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/kit_internal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game sits in the build folder, two levels above the tests' output folder.
+const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
+const fs::path kGame = kBuild / "raimei";
+// The window title "雷鳴の卓" as the window back-end takes it (UTF-8).
+const char kTitleUtf8[] = "\xe9\x9b\xb7\xe9\xb3\xb4\xe3\x81\xae\xe5\x8d\x93";
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class StartUpTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(kGame)) << kGame << " is missing: build the whole tree first";
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / info->name();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  // Runs the game in its folder with `env` (the window back-end: no
+  // RAIMEI_HEADLESS); its status, and its standard error in *err.
+  int RunGame(const std::string& env, std::string* err) {
+    const fs::path errFile = dir_ / "stderr.txt";
+    const std::string cmd = "cd '" + dir_.string() + "' && env -u RAIMEI_HEADLESS -u WAYLAND_DISPLAY TMPDIR='" +
+                            dir_.string() + "' SDL_AUDIODRIVER=dummy " + env + " timeout 60 '" +
+                            kGame.string() + "' </dev/null >/dev/null 2>'" + errFile.string() + "'";
+    const int status = std::system(cmd.c_str());
+    *err = ReadFile(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  fs::path dir_;
+};
+
+TEST_F(StartUpTest, WithoutADisplayItSaysSoAndFails) {
+  std::string err;
+  // An X display nobody serves.
+  EXPECT_EQ(RunGame("DISPLAY=:59999 SDL_VIDEODRIVER=x11", &err), 1);
+  EXPECT_EQ(err.rfind("raimei: cannot start: no display", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
+  // This test holds the window's title, as a running copy does, on SDL's
+  // dummy video driver; the game is started with the same temporary folder.
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string savedTmp = oldTmp ? oldTmp : "";
+  const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
+  const std::string savedDriver = oldDriver ? oldDriver : "";
+  setenv("TMPDIR", dir_.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string why;
+  const bool held = kit::Sdl().startup(kTitleUtf8, &why) == kit::StartupFailure::None;
+  std::string err;
+  const int status = held ? RunGame("SDL_VIDEODRIVER=dummy", &err) : -1;
+  if (held) kit::Sdl().shutdown();
+  if (oldTmp) setenv("TMPDIR", savedTmp.c_str(), 1);
+  else unsetenv("TMPDIR");
+  if (oldDriver) setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+  else unsetenv("SDL_VIDEODRIVER");
+  if (!held) GTEST_SKIP() << "SDL's dummy video driver is not available: " << why;
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "raimei: cannot start: another copy of the game is running\n");
+}
+
+}  // namespace
