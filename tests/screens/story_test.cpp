@@ -1,0 +1,477 @@
+// story_test.cpp -- the story through the scene loop's inner loop, with the
+// match replaced by a double: the lines of every step with their speakers,
+// the previews, the opponents, the music and clips, the progress, the scene
+// and "save.bin" after each step.
+#include <cstring>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "frame/game_main.h"
+#include "screens/screens.h"
+#include "screens/screens_internal.h"
+#include "screens_support.h"
+
+namespace {
+
+using namespace screens_test;
+using screens::BeatOp;
+
+constexpr int kConfirm = 7777;  // g_seConfirm in these tests: a click closed the line
+
+// One line as the log shows it.
+struct ShownLine {
+  int tail = 0;
+  std::string text;     // the cells of its last frame with text
+  int lastFrame = 0;    // that frame's number (1 = the first presented)
+};
+
+int TailOf(double x) {
+  static const std::map<int, int> kTails = {{50, 1}, {200, 2}, {350, 3}, {550, 4}, {650, 5}};
+  const auto it = kTails.find(static_cast<int>(x));
+  return it == kTails.end() ? -1 : it->second;
+}
+
+bool IsCell(const headless::KitCall& c) {
+  if (c.op != "DrawTextAt") return false;
+  const int x = static_cast<int>(c.args[0]), y = static_cast<int>(c.args[1]);
+  return x >= 60 && x <= 660 && (x - 60) % 25 == 0 && y >= 430 && y <= 530 && (y - 430) % 25 == 0;
+}
+
+// The frames presented before the log was last cleared.
+int g_logBase = 0;
+void ClearLog() {
+  headless::ClearCallLog();
+  g_logBase = headless::FrameCount();
+}
+
+// The lines in the log: each begins with the box's 300 ms pause.
+std::vector<ShownLine> ShownLines() {
+  std::vector<ShownLine> lines;
+  std::string frameText;
+  int frameTail = 0;
+  int frame = g_logBase;
+  for (const headless::KitCall& c : headless::CallLog()) {
+    if (c.op == "WaitMilliseconds" && c.args[0] == 300) lines.emplace_back();
+    if (lines.empty()) {
+      if (c.op == "PresentBackBuffer") ++frame;
+      continue;
+    }
+    if (IsCell(c)) frameText += c.detail;
+    if (c.op == "DrawImage" && c.args[1] == 336 && TailOf(c.args[0]) > 0) frameTail = TailOf(c.args[0]);
+    if (c.op == "PresentBackBuffer") {
+      ++frame;
+      if (!frameText.empty()) {
+        lines.back().text = frameText;
+        lines.back().tail = frameTail;
+        lines.back().lastFrame = frame;
+      }
+      frameText.clear();
+      frameTail = 0;
+    }
+  }
+  return lines;
+}
+
+// What the click wait of a line from the script shows: the text without its
+// colour marks, from the scroll start for the long narrations.
+std::string Shown(const char* text) {
+  std::string s;
+  const int n = static_cast<int>(std::strlen(text));
+  int from = n > 200 ? (n - 2) / 40 * 40 - 160 : 0;
+  for (int i = from; i < n; ++i)
+    if (text[i] != '$') s += text[i];
+  return s;
+}
+
+// The story's own music and clips in the sound trail (the match assets' voices left out).
+std::vector<std::string> StorySounds() {
+  static const std::regex kStory(
+      R"(music:image\\((kaiwa|Opening|title|happy|lasttalk|ending|ending2|yokoku0\d)\.ogg|d\dt\.wav)|)"
+      R"(clip:image\\(d1t|door|qaroron|yaran1|yaran2|haa|denwa|onida|yokoku\d)\.wav)");
+  std::vector<std::string> out;
+  for (const std::string& s : SoundTrail())
+    if (std::regex_match(s, kStory)) out.push_back(s.substr(0, s.find(':') + 1) + s.substr(s.find('\\') + 1));
+  return out;
+}
+
+class StoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Start(false); }
+
+  void Start(bool images) {
+    folder_.reset();
+    folder_ = std::make_unique<WorkFolder>(
+        std::string("story_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+        images);
+    FreshState();
+    ResetStoryScene();
+    // With the pictures, the window, the tail and the effects as the game loads them.
+    if (images) LoadCommonAssets();
+    headless::SetAutoCloseFrame(0);
+    g_seConfirm = kConfirm;
+    g_textWait = 0;
+    g_saveSlot = 0;
+    // Every click wait ends within two frames; each frame's text wait is kept.
+    headless::SetFrameHook([this](int frame) {
+      headless::SetMouse(400, 300, frame % 2 == 1 ? 1 : 0);
+      textWaitByFrame_.push_back(g_textWait);
+    });
+    textWaitByFrame_.assign(1, -1);
+    g_logBase = 0;
+  }
+  void TearDown() override {
+    headless::SetFrameHook({});
+    folder_.reset();
+  }
+
+  // The story chosen on the main menu: the inner loop from scene 2.
+  void PlayFromMenu() {
+    g_scene = Scene::Story;
+    RunMatchLoop();
+  }
+
+  int SavedProgress() {
+    const std::string bytes = ReadBytes("save.bin");
+    return FieldAt(bytes, 16 + 4 * g_saveSlot);
+  }
+
+  std::unique_ptr<WorkFolder> folder_;
+  std::vector<int> textWaitByFrame_;
+};
+
+// What one step of the story shows and leaves.
+struct StepRecord {
+  int progress = -1;                  // the step played
+  std::vector<ShownLine> lines;
+  std::vector<std::string> sounds;
+  int seats[4] = {};
+  int scene = -100;
+  int progressAfter = -1;
+  int savedProgress = -1;
+};
+
+TEST_F(StoryTest, TheWholeStoryFromThePrologueToTheNormalEnd) {
+  g_textWait = 30;  // the player's own wait, kept through the previews
+  g_seatCharacter[0] = 50;
+  std::vector<StepRecord> steps;
+  // Each match records the chapter opening before it.
+  g_matchDouble = [&] {
+    StepRecord r;
+    r.progress = g_storyProgress[0];
+    r.lines = ShownLines();
+    r.sounds = StorySounds();
+    for (int s = 0; s < 4; ++s) r.seats[s] = g_seatCharacter[s];
+    r.scene = g_scene;
+    r.progressAfter = g_storyProgress[0];
+    r.savedProgress = SavedProgress();
+    steps.push_back(r);
+    ClearLog();
+    return 0;
+  };
+  for (int pass = 0; pass < 7; ++pass) {
+    ClearLog();
+    const int before = g_storyProgress[0];
+    PlayFromMenu();
+    StepRecord r;
+    r.progress = before + 1;
+    r.lines = ShownLines();
+    r.sounds = StorySounds();
+    r.scene = g_scene;
+    r.progressAfter = g_storyProgress[0];
+    r.savedProgress = SavedProgress();
+    steps.push_back(r);
+    ASSERT_FALSE(headless::IsWindowClosed());
+  }
+  ASSERT_EQ(steps.size(), 14u);
+
+  for (const StepRecord& r : steps) {
+    const int p = r.progress;
+    SCOPED_TRACE("step " + std::to_string(p));
+    // The lines, speakers and texts of the step's table, in order.
+    std::vector<const screens::StoryBeat*> expected;
+    for (int i = 0; i < screens::kStorySteps[p].count; ++i) {
+      const screens::StoryBeat& b = screens::kStorySteps[p].beats[i];
+      if (b.op == BeatOp::Line || b.op == BeatOp::Preview) expected.push_back(&b);
+    }
+    ASSERT_EQ(r.lines.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE("line " + std::to_string(i));
+      EXPECT_EQ(r.lines[i].tail, expected[i]->arg);
+      EXPECT_EQ(r.lines[i].text, Shown(expected[i]->text));
+    }
+    if (p % 2 == 0 && p < 14) {
+      // A chapter opening: the opponents seated, character 1 for a first
+      // story, the scene still the story's, the progress saved unchanged.
+      for (int s = 1; s < 4; ++s) EXPECT_EQ(r.seats[s], screens::kChapterOpponents[p / 2][s - 1]);
+      EXPECT_EQ(r.seats[0], 10);
+      EXPECT_EQ(r.scene, Scene::Story);
+      EXPECT_EQ(r.progressAfter, p);
+      EXPECT_EQ(r.savedProgress, p);
+    } else if (p < 13) {
+      // An after-match talk: the preview typed at wait 80, then the menu.
+      ASSERT_FALSE(r.lines.empty());
+      EXPECT_EQ(textWaitByFrame_.at(r.lines.back().lastFrame), 80);
+      EXPECT_EQ(textWaitByFrame_.at(r.lines.front().lastFrame), 30);
+      EXPECT_EQ(r.scene, Scene::Options);
+      EXPECT_EQ(r.progressAfter, p + 1);
+      EXPECT_EQ(r.savedProgress, p + 1);
+    } else {
+      // The Normal End puts the slot back to the final chapter.
+      EXPECT_EQ(r.scene, Scene::Options);
+      EXPECT_EQ(r.progressAfter, 12);
+      EXPECT_EQ(r.savedProgress, 12);
+    }
+  }
+  // The music and clips of a few steps, in order.
+  const std::vector<std::string> kStep0 = {
+      "music:kaiwa.ogg", "music:Opening.ogg", "music:title.ogg", "clip:d1t.wav", "music:kaiwa.ogg",
+      "clip:qaroron.wav", "clip:qaroron.wav", "clip:door.wav"};
+  EXPECT_EQ(steps[0].sounds, kStep0);
+  const std::vector<std::string> kStep1 = {"music:happy.ogg", "clip:yaran1.wav", "music:yokoku01.ogg",
+                                           "clip:yokoku1.wav"};
+  EXPECT_EQ(steps[1].sounds, kStep1);
+  const std::vector<std::string> kStep4 = {"music:d3t.wav", "music:kaiwa.ogg", "clip:yaran2.wav",
+                                           "clip:door.wav", "clip:haa.wav"};
+  EXPECT_EQ(steps[4].sounds, kStep4);
+  const std::vector<std::string> kStep10 = {"music:d6t.wav", "music:kaiwa.ogg", "clip:denwa.wav",
+                                            "clip:door.wav"};
+  EXPECT_EQ(steps[10].sounds, kStep10);
+  const std::vector<std::string> kStep11 = {"music:happy.ogg", "music:yokoku06.ogg", "clip:yokoku6.wav"};
+  EXPECT_EQ(steps[11].sounds, kStep11);
+  const std::vector<std::string> kStep13 = {"music:d7t.wav", "music:kaiwa.ogg", "clip:yaran2.wav",
+                                            "music:happy.ogg", "music:ending.ogg"};
+  // Steps 12 and 13 run in one pass (the final chapter's match, then the end).
+  EXPECT_EQ(steps[12].sounds, std::vector<std::string>(kStep13.begin(), kStep13.begin() + 3));
+  EXPECT_EQ(steps[13].sounds, std::vector<std::string>(kStep13.begin() + 3, kStep13.end()));
+  EXPECT_EQ(g_clearState, 1);
+  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 0), 1);
+  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 12), 30);  // the player's text wait
+  EXPECT_EQ(g_textWait, 30);
+}
+
+TEST_F(StoryTest, ThePrologueBeginsSilentWithAFlashOfAHundredFrames) {
+  g_bgmVolume = 120;
+  g_matchDouble = [] { return 1; };  // the first chapter lost: game over
+  PlayFromMenu();
+  const auto volumes = CallsOf("SetSoundVolume");
+  ASSERT_FALSE(volumes.empty());
+  EXPECT_EQ(volumes[0].arg(0), 0);  // kaiwa.ogg, the first narration
+  EXPECT_EQ(volumes[1].arg(0), 120);
+  // The flash: the white screen under the picture at rising, then falling opacity.
+  std::vector<int> alphas;
+  for (const Call& c : CallsOf("SetBlendMode"))
+    if (c.arg(0) == 1) alphas.push_back(static_cast<int>(c.arg(1)));
+  ASSERT_GE(alphas.size(), 100u);
+  EXPECT_EQ(alphas[0], 0);
+  EXPECT_EQ(alphas[59], 118);
+  EXPECT_EQ(alphas[60], 255);
+  EXPECT_EQ(alphas[99], 138);
+  EXPECT_EQ(CallsOf("WaitMilliseconds")[0].arg(0), 300);
+  EXPECT_EQ(CallsOf("WaitMilliseconds")[1].arg(0), 500);
+  // Lost: game over, back to the menu, the same opening next time.
+  EXPECT_EQ(g_scene, 0);
+  EXPECT_EQ(g_storyProgress[0], 0);
+  EXPECT_EQ(SavedProgress(), 0);
+}
+
+TEST_F(StoryTest, ALostMatchReplaysTheSameOpening) {
+  g_storyProgress[0] = 2;
+  std::vector<std::vector<ShownLine>> openings;
+  int result = 1;
+  g_matchDouble = [&] {
+    openings.push_back(ShownLines());
+    ClearLog();
+    return result;
+  };
+  PlayFromMenu();
+  EXPECT_EQ(g_scene, 0);
+  EXPECT_EQ(g_storyProgress[0], 2);
+  result = 0;
+  ClearLog();
+  PlayFromMenu();
+  ASSERT_EQ(openings.size(), 2u);
+  ASSERT_EQ(openings[0].size(), 12u);
+  ASSERT_EQ(openings[1].size(), 12u);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(openings[0][i].text, openings[1][i].text);
+  EXPECT_EQ(g_storyProgress[0], 4);
+  EXPECT_EQ(SavedProgress(), 4);
+}
+
+TEST_F(StoryTest, TheFirstStoryIsPlayedAsCharacterOne) {
+  struct Case {
+    int clearState;
+    int seat0After;
+  };
+  for (const Case& c : {Case{0, 10}, Case{1, 50}, Case{2, 50}}) {
+    SCOPED_TRACE(c.clearState);
+    g_clearState = c.clearState;
+    g_storyProgress[0] = 8;
+    g_seatCharacter[0] = 50;
+    g_matchDouble = [] { return 1; };
+    PlayFromMenu();
+    EXPECT_EQ(g_seatCharacter[0], c.seat0After);
+    const int kOpponents[3] = {20, 60, 90};
+    for (int s = 1; s < 4; ++s) EXPECT_EQ(g_seatCharacter[s], kOpponents[s - 1]);
+  }
+}
+
+TEST_F(StoryTest, TheFinalChapterWithCharacterTwoBelowZeroLeadsToTheTrueEnd) {
+  g_saveSlot = 1;
+  g_storyProgress[1] = 12;
+  std::vector<std::vector<int>> seatsAtMatch;
+  g_matchDouble = [&] {
+    seatsAtMatch.push_back({g_storyProgress[1], g_seatCharacter[1], g_seatCharacter[2], g_seatCharacter[3]});
+    // As the match driver does when a seat of character 2 ends below zero.
+    if (g_storyProgress[1] == 12) g_storyProgress[1] = 13;
+    return 0;
+  };
+  PlayFromMenu();
+  // Step 12 and its match, then at once the hidden chapter (14) and its match,
+  // then the True End (15), all in one pass of the loop.
+  const std::vector<std::vector<int>> expected = {{12, 20, 30, 40}, {14, 100, 30, 50}};
+  EXPECT_EQ(seatsAtMatch, expected);
+  EXPECT_EQ(g_storyProgress[1], 12);
+  EXPECT_EQ(g_clearState, 2);
+  EXPECT_EQ(g_scene, 0);
+  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 20), 12);
+}
+
+TEST_F(StoryTest, TheHiddenChapterAndTheTrueEndFromANeverClearedFile) {
+  g_saveSlot = 1;
+  g_storyProgress[1] = 14;
+  std::vector<int> seats;
+  g_matchDouble = [&] {
+    seats = {g_seatCharacter[1], g_seatCharacter[2], g_seatCharacter[3]};
+    return 0;
+  };
+  PlayFromMenu();
+  EXPECT_EQ(seats, (std::vector<int>{100, 30, 50}));
+  const std::vector<std::string> sounds = StorySounds();
+  const std::vector<std::string> expected = {"music:lasttalk.ogg", "clip:onida.wav", "music:happy.ogg",
+                                             "music:ending2.ogg"};
+  EXPECT_EQ(sounds, expected);
+  EXPECT_EQ(g_clearState, 2);
+  EXPECT_EQ(g_storyProgress[1], 12);
+  EXPECT_EQ(g_scene, 0);
+  const std::string bytes = ReadBytes("save.bin");
+  EXPECT_EQ(FieldAt(bytes, 0), 2);
+  EXPECT_EQ(FieldAt(bytes, 20), 12);
+  // Message 3: a True End with nothing cleared before.
+  std::vector<std::string> message;
+  for (const Call& c : CallsOf("DrawTextWithFont"))
+    if (c.arg(0) == 0 && c.arg(1) >= 200 && message.size() < 4) message.push_back(c.call.detail);
+  ASSERT_EQ(message.size(), 4u);
+  EXPECT_EQ(message[1], std::string("いきなり鬼に打ち勝つとは、あなたこそ真の鬼。"));
+  EXPECT_EQ(message[3], std::string("雷鳴麻雀でキャラ選択可能になりました。"));
+}
+
+TEST_F(StoryTest, AClosedWindowEndsTheStepWithItsProgressRules) {
+  struct Case {
+    const char* name;
+    int progress;
+    int closeAtFrame;
+    int progressAfter;
+    int sceneAfter;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"a chapter opening's card", 2, 3, 2, Scene::Story, false},
+      {"a chapter talk", 2, 80, 2, Scene::Story, false},
+      {"the prologue's flash", 0, 50, 0, Scene::Story, false},
+      {"an after-match talk", 3, 30, 4, Scene::Options, false},
+      {"a preview", 5, -6, 6, Scene::Options, false},
+      {"the Normal End's roll", 13, 1000, 12, Scene::Options, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int closeAt = c.closeAtFrame;
+    if (closeAt < 0) {
+      // Counted back from the end of the same step played without a close.
+      Start(false);
+      g_storyProgress[0] = c.progress;
+      RunStoryStep();
+      closeAt += headless::FrameCount();
+      std::filesystem::remove("save.bin");
+    }
+    Start(false);
+    g_storyProgress[0] = c.progress;
+    headless::QueueClose(closeAt);
+    g_scene = Scene::Story;
+    RunStoryStep();
+    EXPECT_EQ(g_storyProgress[0], c.progressAfter);
+    EXPECT_EQ(g_scene, c.sceneAfter);
+    EXPECT_EQ(ReadBytes("save.bin") != "<missing>", c.saved);
+    // Nothing waits for the player after the close.
+    EXPECT_LE(headless::FrameCount(), closeAt + (c.progress == 0 ? 100 : 0));
+  }
+}
+
+TEST_F(StoryTest, TheFreePlaySlotPlaysNothingAndSaves) {
+  g_saveSlot = 2;
+  g_storyProgress[2] = 100;
+  RunStoryStep();
+  EXPECT_EQ(headless::FrameCount(), 0);
+  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 24), 100);
+}
+
+// Screenshots of a story run with the stand-in pictures, taken at frames
+// found in a first run of the same script.
+TEST_F(StoryTest, Screenshots) {
+  if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder";
+  struct Shot {
+    const char* file;
+    int progress;
+    std::function<int(const std::vector<ShownLine>&)> frame;  // which frame, from the first run
+  };
+  auto lineContaining = [](const char* words, int into) {
+    return [=](const std::vector<ShownLine>& lines) {
+      for (const ShownLine& l : lines)
+        if (l.text.find(words) != std::string::npos) return l.lastFrame - into;
+      return -1;
+    };
+  };
+  const Shot shots[] = {
+      {"story_talk_typing.png", 0, lineContaining("悪魔でもいいから", 12)},
+      {"story_red_phrase.png", 0, lineContaining("八連続ラス", 0)},
+      {"story_narration_red.png", 0, lineContaining("と呼ばれる男", 0)},
+      {"story_talk_left_slot.png", 2, lineContaining("手加減してやる", 0)},
+      {"story_preview.png", 1, lineContaining("次回", 20)},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(s.file);
+    Start(true);
+    g_storyProgress[0] = s.progress;
+    g_scene = Scene::Story;
+    RunStoryStep();
+    const int frame = s.frame(ShownLines());
+    ASSERT_GT(frame, 0);
+    const int framesFirst = headless::FrameCount();
+    Start(true);
+    g_storyProgress[0] = s.progress;
+    const std::string path = ShotPath(s.file);
+    headless::SetFrameHook([frame, path](int f) {
+      headless::SetMouse(400, 300, f % 2 == 1 ? 1 : 0);
+      if (f == frame) headless::SaveScreenshot(path, true);
+    });
+    g_scene = Scene::Story;
+    RunStoryStep();
+    EXPECT_EQ(headless::FrameCount(), framesFirst);
+    EXPECT_NE(ReadBytes(path), "<missing>");
+  }
+  // The chapter card's click wait: its first frame.
+  Start(true);
+  g_storyProgress[0] = 4;
+  const std::string path = ShotPath("story_chapter_card.png");
+  headless::SetFrameHook([path](int f) {
+    if (f == 1) headless::SaveScreenshot(path, true);
+    headless::SetMouse(400, 300, f > 3 && f % 2 == 1 ? 1 : 0);
+  });
+  g_scene = Scene::Story;
+  RunStoryStep();
+  EXPECT_NE(ReadBytes(path), "<missing>");
+}
+
+}  // namespace
