@@ -12,6 +12,8 @@ namespace {
 unsigned int g_randomState = 1;
 std::deque<int> g_randomQueue;
 long long g_randomDraws = 0;
+bool g_seedFixed = false;
+unsigned int g_fixedSeed = 0;
 
 int NextRawValue() {
   if (!g_randomQueue.empty()) {
@@ -32,7 +34,12 @@ int GetRandomBelow(int n) {
   return static_cast<int>(r / 32768.0 * n);
 }
 
-void SeedRandom(unsigned int seed) { g_randomState = seed; }
+void SeedRandom(unsigned int seed) { g_randomState = g_seedFixed ? g_fixedSeed : seed; }
+
+void FixRandomSeed(unsigned int seed) {
+  g_seedFixed = true;
+  g_fixedSeed = seed;
+}
 
 void QueueRandomValues(const std::vector<int>& raw) {
   g_randomQueue.insert(g_randomQueue.end(), raw.begin(), raw.end());

@@ -9,6 +9,9 @@
 int GetRandomBelow(int n);
 
 void SeedRandom(unsigned int seed);
+// For replays (raimei-headless --seed): every later SeedRandom seeds with
+// `seed` instead of its own argument, so the start-up's clock seed is replaced.
+void FixRandomSeed(unsigned int seed);
 // The next raw values, taken before the generator is asked again.
 void QueueRandomValues(const std::vector<int>& raw);
 void ClearRandomQueue();

@@ -1,7 +1,11 @@
 // raimei-headless -- runs the real game on the headless back-end from a script
 // of timed mouse events, writing screenshots at the frames the script names.
 //
-//   raimei-headless [-C <folder>] [--timeout <seconds>] <script>
+//   raimei-headless [-C <folder>] [--timeout <seconds>] [--seed <n>|time] <script>
+//
+// The game's random generator is seeded with <n> (default 1), so a script is
+// a replay: the same script and seed give the same run. "--seed time" seeds
+// it from the clock, as the game itself does.
 //
 // The game's folder ("image", "save.bin", "chara1".."chara4") is the current
 // folder (or the one given with -C). The run stops at the end of the script
@@ -27,13 +31,16 @@
 #include <string>
 
 #include "frame/game_main.h"
+#include "frame/random.h"
 #include "platform/headless.h"
 #include "tools/runner_script.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: raimei-headless [-C <folder>] [--timeout <seconds>] <script>\n");
+  std::fprintf(stderr,
+               "usage: raimei-headless [-C <folder>] [--timeout <seconds>] [--seed <n>|time] "
+               "<script>\n");
   return 2;
 }
 
@@ -74,9 +81,29 @@ void ApplyDue(int frame) {
   if (frame > g_lastFrame && !headless::IsWindowClosed()) headless::CloseWindow();
 }
 
-[[noreturn]] void RunChild() {
+// The seed of a replay when none is given.
+constexpr unsigned int kDefaultSeed = 1;
+
+// Parses "--seed" values: a number 0..4294967295, or "time" (no fixed seed).
+bool ParseSeed(const std::string& text, bool* fixed, unsigned int* seed) {
+  if (text == "time") {
+    *fixed = false;
+    return true;
+  }
+  if (text.empty() || text.size() > 10) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+  if (v > 0xffffffffULL) return false;
+  *fixed = true;
+  *seed = static_cast<unsigned int>(v);
+  return true;
+}
+
+[[noreturn]] void RunChild(bool seedFixed, unsigned int seed) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   headless::Enable();
+  if (seedFixed) FixRandomSeed(seed);
   g_lastFrame = g_script.events.empty() ? 0 : g_script.events.back().frame;
   ApplyDue(0);
   headless::SetFrameHook([](int frame) { ApplyDue(frame); });
@@ -106,6 +133,8 @@ int main(int argc, char** argv) {
   std::string folder, scriptPath;
   long timeout = 600;
   bool crashCheck = false;
+  bool seedFixed = true;
+  unsigned int seed = kDefaultSeed;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "-C" && i + 1 < argc) {
@@ -114,6 +143,8 @@ int main(int argc, char** argv) {
       char* end = nullptr;
       timeout = std::strtol(argv[++i], &end, 10);
       if (end == nullptr || *end != '\0' || timeout <= 0) return Usage();
+    } else if (a == "--seed" && i + 1 < argc) {
+      if (!ParseSeed(argv[++i], &seedFixed, &seed)) return Usage();
     } else if (a == "--crash-check") {
       // Crashes the child on purpose: a check of the crash report.
       crashCheck = true;
@@ -157,7 +188,7 @@ int main(int argc, char** argv) {
       signal(SIGSEGV, SIG_DFL);  // a sanitizer build has its own handler
       raise(SIGSEGV);
     }
-    RunChild();
+    RunChild(seedFixed, seed);
   }
 
   // Wait for the game, with a wall-clock limit against a game that never

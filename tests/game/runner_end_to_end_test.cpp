@@ -124,4 +124,72 @@ TEST_F(RunnerEndToEnd, ACrashIsReportedWithItsSignal) {
   EXPECT_NE(err.find("crashed: signal 11"), std::string::npos) << err;
 }
 
+// A script that plays into a match: the title, free play, normal mahjong, four
+// characters, the seating lot, then the first turns. The seating draw, the
+// wall and the computers' play come from the game's random generator.
+const char kIntoAMatch[] =
+    "at 5 click 400 300\n"
+    "at 50 move 195 140\n"
+    "at 60 click 195 140\n"
+    "at 110 move 240 272\n"
+    "at 120 click 240 272\n"
+    "at 300 click 355 515\n"
+    "at 330 click 385 515\n"
+    "at 360 click 415 515\n"
+    "at 390 click 445 515\n"
+    "at 720 click 404 505\n"
+    "at 760 click 404 505\n"
+    "at 900 shot table.png\n"
+    "at 1100 shot later.png\n";
+
+TEST_F(RunnerEndToEnd, OneScriptAndOneSeedReplayByteForByte) {
+  struct Run {
+    const char* folder;
+    const char* seedArgs;
+  };
+  const Run runs[] = {{"runner_seed_7a", "--seed 7"},
+                      {"runner_seed_7b", "--seed 7"},
+                      {"runner_seed_8", "--seed 8"},
+                      {"runner_seed_default_a", ""},
+                      {"runner_seed_default_b", "--seed 1"}};
+  std::string shots[5][2];
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(runs[i].folder);
+    const std::string dir = MakeFolder(runs[i].folder);
+    const std::string image = dir + "/image";
+    unlink(image.c_str());
+    ASSERT_EQ(symlink((kBuild + "/image").c_str(), image.c_str()), 0);
+    unlink((dir + "/table.png").c_str());
+    unlink((dir + "/later.png").c_str());
+    WriteFile(dir + "/script.txt", kIntoAMatch);
+    std::string err;
+    ASSERT_EQ(RunRunner(dir, std::string(runs[i].seedArgs) + " script.txt", &err), 0) << err;
+    shots[i][0] = ReadFile(dir + "/table.png");
+    shots[i][1] = ReadFile(dir + "/later.png");
+    ASSERT_FALSE(shots[i][0].empty());
+    ASSERT_FALSE(shots[i][1].empty());
+  }
+  for (int k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k == 0 ? "table.png" : "later.png");
+    EXPECT_TRUE(shots[0][k] == shots[1][k]) << "one seed, two runs: the screenshots differ";
+    EXPECT_TRUE(shots[3][k] == shots[4][k]) << "no seed given is seed 1";
+  }
+  // Another seed deals another match.
+  EXPECT_FALSE(shots[0][1] == shots[2][1]) << "seeds 7 and 8 gave the same table";
+}
+
+TEST_F(RunnerEndToEnd, ABadSeedIsRefused) {
+  const std::string dir = MakeFolder("runner_bad_seed");
+  WriteFile(dir + "/script.txt", "at 1 close\n");
+  for (const char* seed : {"-1", "x", "4294967296", "", "12a"}) {
+    SCOPED_TRACE(seed);
+    std::string err;
+    EXPECT_EQ(RunRunner(dir, std::string("--seed '") + seed + "' script.txt", &err), 2);
+    EXPECT_NE(err.find("usage:"), std::string::npos) << err;
+  }
+  std::string err;
+  EXPECT_EQ(RunRunner(dir, "--seed time script.txt", &err), 0) << err;
+  EXPECT_EQ(RunRunner(dir, "--seed 4294967295 script.txt", &err), 0) << err;
+}
+
 }  // namespace
