@@ -1,6 +1,5 @@
 // screens_internal.h -- what the screens between matches share: the small
-// verbs of a frame, the stand-in text pages, the dialogue box, the story's
-// beat tables and the ending.
+// verbs of a frame, the dialogue box, the story's beat tables and the ending.
 #pragma once
 
 // ---- The story's scene (dialogue.cpp) -----------------------------------------
@@ -14,25 +13,10 @@ extern int g_dialogueCursorImage;
 
 namespace screens {
 
-// A clickable item of a stand-in page: its label and rectangle.
-struct MenuItem {
-  const char* text;
-  int x1, y1, x2, y2;
-};
-
 // A button still held from the previous screen is not a new press.
 void SwallowHeldButtons();
 // Presents the frame and clears the draw target for the next one.
 void EndFrame();
-
-// The stand-in page furniture: a backdrop with a title, an item, the item the
-// mouse is over (-1 for none).
-void DrawBackdrop(const char* title);
-void DrawItem(const MenuItem& item, bool highlighted);
-int HoveredItem(const MenuItem* items, int count);
-// A page that shows `lines` until a new left press (or the window's close).
-// False when the window was closed.
-bool ShowTextPage(const char* title, const char* const* lines, int count);
 
 // ---- The dialogue box (dialogue.cpp) ------------------------------------------
 // One two-byte cell of the message window as a walk of the text lays it out.
