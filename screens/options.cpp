@@ -138,8 +138,12 @@ int RunOptions() {
       break;
     }
     bool rightPressed = false;
+    bool leftPressed = false;
     while (ProcessMessage() == 0) {
-      if (IsNewPress(kMouseLeft)) break;
+      if (IsNewPress(kMouseLeft)) {
+        leftPressed = true;
+        break;
+      }
       PollMouse();
       if (IsNewPress(kMouseRight)) {
         rightPressed = true;
@@ -157,6 +161,8 @@ int RunOptions() {
       EndFrame();
     }
     if (rightPressed) break;  // silently
+    // The row acts on the press; a closed window is left at the top of the loop.
+    if (!leftPressed) continue;
 
     switch (row) {
       case 0:

@@ -65,9 +65,9 @@ const SlotCase kSlotCases[] = {
 
 void PrintTo(const SlotCase& c, std::ostream* os) { *os << c.name; }
 
-class SlotCases : public SaveSelectTest, public ::testing::WithParamInterface<SlotCase> {};
+class SaveSlotCases : public SaveSelectTest, public ::testing::WithParamInterface<SlotCase> {};
 
-TEST_P(SlotCases, TakeTheLastHoveredEntryOrBackOut) {
+TEST_P(SaveSlotCases, TakeTheLastHoveredEntryOrBackOut) {
   const SlotCase& c = GetParam();
   g_scene = c.scene;
   g_abilityMode = c.abilityBefore;
@@ -105,7 +105,7 @@ TEST_P(SlotCases, TakeTheLastHoveredEntryOrBackOut) {
   EXPECT_EQ(CallsOf("DeleteFontHandle").size(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlotCases, ::testing::ValuesIn(kSlotCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SaveSlotCases, ::testing::ValuesIn(kSlotCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveSelectTest, StoryNeverShowsTheModeScreenAndFreePlayNeverTheFileScreen) {
@@ -134,9 +134,9 @@ const ChapterCase kChapterCases[] = {
     {14, "オニ"},      {15, "オニ"},   {16, nullptr},  {100, nullptr},
 };
 
-class ChapterLines : public SaveSelectTest, public ::testing::WithParamInterface<ChapterCase> {};
+class SaveSlotChapterLines : public SaveSelectTest, public ::testing::WithParamInterface<ChapterCase> {};
 
-TEST_P(ChapterLines, AFileShowsTheChapterOfItsProgress) {
+TEST_P(SaveSlotChapterLines, AFileShowsTheChapterOfItsProgress) {
   const ChapterCase& c = GetParam();
   g_scene = 2;
   g_storyProgress[1] = c.progress;  // file 2, highlighted at first
@@ -159,7 +159,7 @@ TEST_P(ChapterLines, AFileShowsTheChapterOfItsProgress) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Progress, ChapterLines, ::testing::ValuesIn(kChapterCases),
+INSTANTIATE_TEST_SUITE_P(Progress, SaveSlotChapterLines, ::testing::ValuesIn(kChapterCases),
                          [](const auto& info) {
                            const int p = info.param.progress;
                            return p < 0 ? std::string("Minus1") : "P" + std::to_string(p);
