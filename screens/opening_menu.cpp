@@ -31,6 +31,22 @@ double MenuZoomScale(int counter, double previous) {
 
 double MenuZoomAngle(int counter) { return (10 - counter) * -0.01; }
 
+void DrawMainMenu(const int label[4], const int rowImage[4], int chosenScene, int zoom,
+                  double zoomScale) {
+  DrawImage(0, 0, g_menuBackground, 1);
+  for (int i = 0; i < 4; ++i) {
+    const MainMenuRow& row = kMainMenuRows[i];
+    if (row.scene == chosenScene) {
+      if (zoom == 0) DrawImage(500, 45, label[i], 0);
+      else DrawImageRotated(622, 131, zoomScale, MenuZoomAngle(zoom), label[i], 0, 0);
+      DrawImage(row.chosenX, row.chosenY, rowImage[i], 0);
+    } else {
+      DrawImageStretched(row.squeezed.x1, row.squeezed.y1, row.squeezed.x2, row.squeezed.y2,
+                         rowImage[i], 0);
+    }
+  }
+}
+
 }  // namespace screens
 
 using namespace screens;
@@ -57,8 +73,6 @@ void RunTitleLoop(int title, int prompt) {
     PollMouse();
   }
 }
-
-void DrawMenuBackdrop() { DrawImage(0, 0, g_menuBackground, 1); }
 
 }  // namespace
 
@@ -106,7 +120,7 @@ int RunMainMenu() {
   // The rows slide in from the left, 9 pixels a frame.
   for (int offset = -300; offset < 0; offset += 9) {
     if (ProcessMessage() != 0) break;
-    DrawMenuBackdrop();
+    DrawImage(0, 0, g_menuBackground, 1);
     for (int i = 0; i < 4; ++i) {
       const Rect& s = kMainMenuRows[i].squeezed;
       DrawImageStretched(offset + s.x1, s.y1, offset + s.x2, s.y2, rowImage[i], 1);
@@ -123,19 +137,8 @@ int RunMainMenu() {
         zoom = 1;
       }
     }
-    DrawMenuBackdrop();
     zoomScale = MenuZoomScale(zoom, zoomScale);
-    for (int i = 0; i < 4; ++i) {
-      const MainMenuRow& row = kMainMenuRows[i];
-      if (row.scene == g_scene) {
-        if (zoom == 0) DrawImage(500, 45, label[i], 0);
-        else DrawImageRotated(622, 131, zoomScale, MenuZoomAngle(zoom), label[i], 0, 0);
-        DrawImage(row.chosenX, row.chosenY, rowImage[i], 0);
-      } else {
-        DrawImageStretched(row.squeezed.x1, row.squeezed.y1, row.squeezed.x2, row.squeezed.y2,
-                           rowImage[i], 0);
-      }
-    }
+    DrawMainMenu(label, rowImage, g_scene, zoom, zoomScale);
     EndFrame();
     if (zoom >= 1 && ++zoom == 10) zoom = 0;
     PollMouse();

@@ -44,6 +44,12 @@ void DrawOptionsMainPage(int mainPage) {
   DrawFormattedText(g_seVolume > 99 ? 300 : 306, 150, g_colorWhite, "%d", g_seVolume);
 }
 
+void DrawValueEditor(const ValueEditor& e, int mainPage, int arrow) {
+  DrawOptionsMainPage(mainPage);
+  if (*e.value < e.max) DrawImage(e.plusX, e.plusY, arrow, 1);
+  if (*e.value > e.min) DrawImageMirrored(e.minusX, e.minusY, arrow, 1);
+}
+
 }  // namespace screens
 
 using namespace screens;
@@ -89,9 +95,7 @@ void RunValueEditor(int row, int mainPage, int arrow) {
     }
     ++g_repeatFrames;
     value = SteppedValue(value, 0, e.min, e.max);
-    DrawOptionsMainPage(mainPage);
-    if (value < e.max) DrawImage(e.plusX, e.plusY, arrow, 1);
-    if (value > e.min) DrawImageMirrored(e.minusX, e.minusY, arrow, 1);
+    DrawValueEditor(e, mainPage, arrow);
     EndFrame();
   }
   if (row == 1) SetSoundVolume(g_bgmVolume, g_bgmHandle);

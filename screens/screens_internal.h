@@ -107,6 +107,10 @@ extern const MainMenuRow kMainMenuRows[4];
 // from 6 on) and the turn in radians.
 double MenuZoomScale(int counter, double previous);
 double MenuZoomAngle(int counter);
+// One frame of the menu after the slide-in: the background, the chosen row
+// with its label (turning while `zoom` is 1-9, at rest at 0), the others squeezed.
+void DrawMainMenu(const int label[4], const int rowImage[4], int chosenScene, int zoom,
+                  double zoomScale);
 
 // ---- Save files ----------------------------------------------------------------------
 // Line 0-2 of the chapter a save file at `progress` has reached; nullptr
@@ -137,6 +141,8 @@ int SteppedValue(int value, int step, int lo, int hi);
 void ApplyEffectVolume();
 // White, the menu background, the main page picture and the three values.
 void DrawOptionsMainPage(int mainPage);
+// A value editor's frame: the main page and the arrows its value is not at the end of.
+void DrawValueEditor(const ValueEditor& e, int mainPage, int arrow);
 
 // A rule switch of the rules page: its two texts, its value and its reset value.
 struct RuleSwitchRow {

@@ -162,7 +162,9 @@ TEST_P(SaveSlotChapterLines, AFileShowsTheChapterOfItsProgress) {
 INSTANTIATE_TEST_SUITE_P(Progress, SaveSlotChapterLines, ::testing::ValuesIn(kChapterCases),
                          [](const auto& info) {
                            const int p = info.param.progress;
-                           return p < 0 ? std::string("Minus1") : "P" + std::to_string(p);
+                           std::string name = p < 0 ? "Minus" : "P";
+                           name += std::to_string(p < 0 ? -p : p);
+                           return name;
                          });
 
 // ---- Layout -------------------------------------------------------------------------------
