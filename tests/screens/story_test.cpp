@@ -2,6 +2,7 @@
 // match replaced by a double: the lines of every step with their speakers,
 // the previews, the opponents, the music and clips, the progress, the scene
 // and "save.bin" after each step.
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -225,27 +226,26 @@ TEST_F(StoryTest, TheWholeStoryFromThePrologueToTheNormalEnd) {
       EXPECT_EQ(r.savedProgress, 12);
     }
   }
-  // The music and clips of a few steps, in order.
-  const std::vector<std::string> kStep0 = {
-      "music:kaiwa.ogg", "music:Opening.ogg", "music:title.ogg", "clip:d1t.wav", "music:kaiwa.ogg",
-      "clip:qaroron.wav", "clip:qaroron.wav", "clip:door.wav"};
-  EXPECT_EQ(steps[0].sounds, kStep0);
-  const std::vector<std::string> kStep1 = {"music:happy.ogg", "clip:yaran1.wav", "music:yokoku01.ogg",
-                                           "clip:yokoku1.wav"};
-  EXPECT_EQ(steps[1].sounds, kStep1);
-  const std::vector<std::string> kStep4 = {"music:d3t.wav", "music:kaiwa.ogg", "clip:yaran2.wav",
-                                           "clip:door.wav", "clip:haa.wav"};
-  EXPECT_EQ(steps[4].sounds, kStep4);
-  const std::vector<std::string> kStep10 = {"music:d6t.wav", "music:kaiwa.ogg", "clip:denwa.wav",
-                                            "clip:door.wav"};
-  EXPECT_EQ(steps[10].sounds, kStep10);
-  const std::vector<std::string> kStep11 = {"music:happy.ogg", "music:yokoku06.ogg", "clip:yokoku6.wav"};
-  EXPECT_EQ(steps[11].sounds, kStep11);
-  const std::vector<std::string> kStep13 = {"music:d7t.wav", "music:kaiwa.ogg", "clip:yaran2.wav",
-                                            "music:happy.ogg", "music:ending.ogg"};
-  // Steps 12 and 13 run in one pass (the final chapter's match, then the end).
-  EXPECT_EQ(steps[12].sounds, std::vector<std::string>(kStep13.begin(), kStep13.begin() + 3));
-  EXPECT_EQ(steps[13].sounds, std::vector<std::string>(kStep13.begin() + 3, kStep13.end()));
+  // The music and clips of every step, in order (steps 12 and 13 run in one
+  // pass: the final chapter, its match, then the Normal End).
+  const std::vector<std::vector<std::string>> kSounds = {
+      {"music:kaiwa.ogg", "music:Opening.ogg", "music:title.ogg", "clip:d1t.wav", "music:kaiwa.ogg",
+       "clip:qaroron.wav", "clip:qaroron.wav", "clip:door.wav"},
+      {"music:happy.ogg", "clip:yaran1.wav", "music:yokoku01.ogg", "clip:yokoku1.wav"},
+      {"music:d2t.wav", "music:kaiwa.ogg", "clip:yaran2.wav", "clip:door.wav"},
+      {"music:happy.ogg", "music:yokoku02.ogg", "clip:yokoku2.wav"},
+      {"music:d3t.wav", "music:kaiwa.ogg", "clip:yaran2.wav", "clip:door.wav", "clip:haa.wav"},
+      {"music:happy.ogg", "music:yokoku03.ogg", "clip:yokoku3.wav"},
+      {"music:d4t.wav", "music:kaiwa.ogg", "clip:yaran2.wav", "clip:door.wav", "clip:haa.wav"},
+      {"music:happy.ogg", "music:yokoku04.ogg", "clip:yokoku4.wav"},
+      {"music:d5t.wav", "music:kaiwa.ogg", "clip:yaran2.wav"},
+      {"music:happy.ogg", "music:yokoku05.ogg", "clip:yokoku5.wav"},
+      {"music:d6t.wav", "music:kaiwa.ogg", "clip:denwa.wav", "clip:door.wav"},
+      {"music:happy.ogg", "music:yokoku06.ogg", "clip:yokoku6.wav"},
+      {"music:d7t.wav", "music:kaiwa.ogg", "clip:yaran2.wav"},
+      {"music:happy.ogg", "music:ending.ogg"},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].sounds, kSounds[i]) << "step " << i;
   EXPECT_EQ(g_clearState, 1);
   EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 0), 1);
   EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 12), 30);  // the player's text wait
@@ -415,6 +415,77 @@ TEST_F(StoryTest, TheFreePlaySlotPlaysNothingAndSaves) {
   RunStoryStep();
   EXPECT_EQ(headless::FrameCount(), 0);
   EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 24), 100);
+}
+
+// With the stand-in pictures: the portraits in the slots behind each line are
+// those the step's table has put there, each step loads each of its portraits
+// once and deletes them all, with its last scene picture, by its end.
+TEST_F(StoryTest, PortraitsBehindEveryLine) {
+  if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder";
+  static const int kSlotX[6] = {0, -100, 0, 200, 400, 450};
+  for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}) {
+    SCOPED_TRACE("step " + std::to_string(p));
+    Start(true);
+    g_storyProgress[0] = p;
+    RunStoryStep();
+    // The slots the table gives each line.
+    std::vector<std::string> expected;
+    std::string slots[6];
+    std::vector<std::string> portraits;
+    for (int i = 0; i < screens::kStorySteps[p].count; ++i) {
+      const screens::StoryBeat& b = screens::kStorySteps[p].beats[i];
+      if (b.op == BeatOp::Slot) {
+        slots[b.arg] = b.text ? std::string("image\\") + b.text + ".png" : "";
+        if (b.text && std::find(portraits.begin(), portraits.end(), slots[b.arg]) == portraits.end())
+          portraits.push_back(slots[b.arg]);
+      }
+      if (b.op == BeatOp::Line) expected.push_back(slots[1] + "|" + slots[3] + "|" + slots[4]);
+    }
+    // The slots drawn in each line's click-wait frames.
+    std::vector<std::string> drawn;
+    std::string frame[6];
+    bool textFrame = false;
+    std::string lastLine;
+    int linesSeen = 0;
+    for (const headless::KitCall& c : headless::CallLog()) {
+      if (c.op == "WaitMilliseconds" && c.args[0] == 300) {
+        if (linesSeen++ > 0) drawn.push_back(lastLine);
+      }
+      if (c.op == "DrawImage" && c.args[1] == 130)
+        for (int k = 1; k <= 5; ++k)
+          if (c.args[0] == kSlotX[k]) frame[k] = c.detail;
+      if (IsCell(c)) textFrame = true;
+      if (c.op == "PresentBackBuffer") {
+        if (textFrame && linesSeen > 0) lastLine = frame[1] + "|" + frame[3] + "|" + frame[4];
+        for (std::string& f : frame) f.clear();
+        textFrame = false;
+      }
+    }
+    if (linesSeen > 0) drawn.push_back(lastLine);
+    // The preview line has no portraits and is not in `expected`.
+    if (p % 2 == 1) {
+      ASSERT_FALSE(drawn.empty());
+      EXPECT_EQ(drawn.back(), "||");
+      drawn.pop_back();
+    }
+    EXPECT_EQ(drawn, expected);
+    // Each portrait loaded once and deleted.
+    int portraitLoads = 0;
+    for (const Call& c : CallsOf("LoadImageFile"))
+      if (std::find(portraits.begin(), portraits.end(), c.call.detail) != portraits.end()) ++portraitLoads;
+    EXPECT_EQ(portraitLoads, static_cast<int>(portraits.size()));
+    EXPECT_LE(portraits.size(), 9u);
+    // A deleted handle no longer names its file: the draws tell which file it held.
+    std::map<int, std::string> pathOf;
+    for (const Call& c : CallsOf("DrawImage")) pathOf[static_cast<int>(c.arg(2))] = c.call.detail;
+    std::vector<std::string> deleted;
+    for (const Call& c : CallsOf("DeleteImage")) deleted.push_back(pathOf[static_cast<int>(c.arg(0))]);
+    for (const std::string& path : portraits)
+      EXPECT_NE(std::find(deleted.begin(), deleted.end(), path), deleted.end()) << path;
+    ASSERT_FALSE(deleted.empty());
+    EXPECT_EQ(CallsOf("DeleteImage").back().arg(0), g_sceneBackground);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(g_portraitSlots[k], -1);
+  }
 }
 
 // Screenshots of a story run with the stand-in pictures, taken at frames
