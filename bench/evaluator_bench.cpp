@@ -43,6 +43,46 @@ void BM_EvaluateHand(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateHand);
 
+// The mixed set: every other hand of the corpus keeps its winning tile, the
+// others get a tile of another kind in its place (nearly always no win); a
+// third of the four-set hands hold one to four called or concealed kan sets.
+const std::vector<handgen::Hand>& MixedCorpus() {
+  static const std::vector<handgen::Hand> corpus = [] {
+    std::vector<handgen::Hand> hands = Corpus();
+    unsigned pick = 12345u;
+    for (std::size_t i = 1; i < hands.size(); i += 2) {
+      pick = pick * 1103515245u + 12345u;
+      int other = kTileKinds[(pick >> 16) % kTileKindCount];
+      if (other == hands[i].tile) other = kTileKinds[((pick >> 16) + 1) % kTileKindCount];
+      hands[i].tile = other;
+    }
+    return hands;
+  }();
+  return corpus;
+}
+
+void BM_EvaluateHandMixed(benchmark::State& state) {
+  const std::vector<handgen::Hand>& corpus = MixedCorpus();
+  ResetGameStateForTest();
+  size_t i = 0;
+  long long wins = 0, melded = 0;
+  for (auto _ : state) {
+    const handgen::Hand& h = corpus[i];
+    handgen::Apply(h);
+    wins += EvaluateHand(h.seat, h.tile) == 1 && g_dealerShare > 0;
+    melded += h.melds[0] != 0;
+    benchmark::DoNotOptimize(g_dealerShare);
+    handgen::Clear(h);
+    if (++i == corpus.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["evaluations/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["winning_share"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
+  state.counters["melded_share"] = static_cast<double>(melded) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EvaluateHandMixed);
+
 // A tenpai probe: the winning tile taken away and all 34 kinds tried.
 void BM_ProbeSweep34(benchmark::State& state) {
   const std::vector<handgen::Hand>& corpus = Corpus();

@@ -20,6 +20,7 @@ std::uint32_t g_frameB[kPixels];
 std::uint32_t* g_drawing = g_frameA;
 std::uint32_t* g_shown = g_frameB;
 bool g_drawingStale = false;
+bool g_framesTouched = false;
 int g_tintR = 255, g_tintG = 255, g_tintB = 255;
 int g_blendMode = 0, g_blendParam = 255;
 int g_keyR = 255, g_keyG = 255, g_keyB = 255;
@@ -30,6 +31,7 @@ void RestoreDrawingFrame() {
 }
 
 std::uint32_t* ClearBackBuffer() {
+  g_framesTouched = true;
   std::fill(g_drawing, g_drawing + kPixels, 0u);
   g_drawingStale = false;
   return g_drawing;
@@ -48,8 +50,11 @@ void SwapPresented() {
 }
 
 void ResetFrames() {
-  std::fill(g_frameA, g_frameA + kPixels, 0u);
-  std::fill(g_frameB, g_frameB + kPixels, 0u);
+  if (g_framesTouched) {
+    std::fill(g_frameA, g_frameA + kPixels, 0u);
+    std::fill(g_frameB, g_frameB + kPixels, 0u);
+    g_framesTouched = false;
+  }
   g_drawing = g_frameA;
   g_shown = g_frameB;
   g_drawingStale = false;

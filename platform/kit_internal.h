@@ -27,10 +27,12 @@ inline constexpr int kPixels = kWidth * kHeight;
 extern std::uint32_t* g_drawing;
 extern std::uint32_t* g_shown;
 extern bool g_drawingStale;
+extern bool g_framesTouched;  // handed out since the last ResetFrames
 void RestoreDrawingFrame();
 // The frame being drawn, up to date.
 inline std::uint32_t* BackBuffer() {
   if (g_drawingStale) RestoreDrawingFrame();
+  g_framesTouched = true;
   return g_drawing;
 }
 // The frame being drawn, all black (no copy of the presented picture).
@@ -38,7 +40,7 @@ std::uint32_t* ClearBackBuffer();
 // Presenting: by copying the frame being drawn, or by swapping the two.
 void KeepPresentedCopy();
 void SwapPresented();
-// Both frames black.
+// Both frames black (nothing to do when neither was handed out since).
 void ResetFrames();
 
 // Drawing state.

@@ -273,7 +273,9 @@ json RunLine(const std::string& text) {
 
   ResetGameStateForTest();
   ClearHandResult();
-  headless::Reset();
+  // Only the settlement touches the kit (waits, sounds, the music): a line
+  // that settles starts from a fresh one.
+  if (payer >= 0) headless::Reset();
   g_wallRemaining = 50;
   for (int& m : g_liableSeat) m = -1;
   g_testTile = tile;
@@ -353,7 +355,8 @@ int main() {
   long long lineNumber = 0;
   while (std::getline(std::cin, text)) {
     std::cout << AnswerLine(text, ++lineNumber, std::cerr) << '\n';
-    std::cout.flush();
+    // Answers go out as soon as no further line is already waiting.
+    if (std::cin.rdbuf()->in_avail() <= 0) std::cout.flush();
   }
   return 0;
 }

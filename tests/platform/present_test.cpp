@@ -86,4 +86,27 @@ TEST_F(PresentTest, ScreenshotsOfBothFramesAfterAPresent) {
   EXPECT_EQ(Px(10, 10), kGreen);
 }
 
+TEST_F(PresentTest, ResetBlanksBothFramesAfterAnyDrawing) {
+  auto allBlack = [](const std::uint32_t* f) {
+    for (int i = 0; i < headless::kWidth * headless::kHeight; ++i) {
+      if (f[i] != 0) return false;
+    }
+    return true;
+  };
+  for (int presents = 0; presents < 3; ++presents) {
+    SCOPED_TRACE(presents);
+    DrawRect(0, 0, 800, 600, kGreen, 1);
+    for (int i = 0; i < presents; ++i) {
+      PresentBackBuffer();
+      DrawRect(0, 0, 800, 300, kBlue, 1);
+    }
+    headless::Reset();
+    EXPECT_TRUE(allBlack(headless::PresentedFrame()));
+    EXPECT_TRUE(allBlack(headless::Framebuffer()));
+    headless::Reset();  // nothing drawn in between
+    EXPECT_TRUE(allBlack(headless::PresentedFrame()));
+    EXPECT_TRUE(allBlack(headless::Framebuffer()));
+  }
+}
+
 }  // namespace
