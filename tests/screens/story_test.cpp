@@ -417,6 +417,52 @@ TEST_F(StoryTest, TheFreePlaySlotPlaysNothingAndSaves) {
   EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 24), 100);
 }
 
+TEST_F(StoryTest, TheChapterCardFadesAndThePreviewScrolls) {
+  g_chapterCardImage = 0;
+  // A chapter opening: the card over the title until the click, then 25 frames
+  // darkening by 10 a frame.
+  g_storyProgress[0] = 6;
+  RunStoryStep();
+  std::vector<int> tints;
+  for (const Call& c : CallsOf("SetDrawTint")) tints.push_back(static_cast<int>(c.arg(0)));
+  std::vector<int> expected;
+  for (int i = 0; i < 25; ++i) expected.push_back(255 - 10 * i);
+  expected.push_back(255);
+  EXPECT_EQ(tints, expected);
+  const auto first = InFrame(CallsOf("DrawImage"), 1);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].arg(1), 0);    // the card
+  EXPECT_EQ(first[1].arg(1), 100);  // the title under it
+  EXPECT_EQ(CallsOf("LoadImageFile", "title4").size(), 1u);
+  EXPECT_EQ(CallsOf("LoadImageFile", "d4w").size(), 1u);
+
+  // A preview: the scroll from 250 to -240, then the preview line, then the
+  // next chapter's title under the preview card.
+  Start(false);
+  g_storyProgress[0] = 7;
+  RunStoryStep();
+  std::vector<int> scroll;
+  for (const Call& c : CallsOf("DrawImage"))
+    if (c.arg(1) == 0 && c.arg(0) != 0) scroll.push_back(static_cast<int>(c.arg(0)));
+  ASSERT_EQ(scroll.size(), 49u);  // the frame at x 0 is not told apart
+  EXPECT_EQ(scroll.front(), 250);
+  EXPECT_EQ(scroll.back(), -240);
+  const auto loads = CallsOf("LoadImageFile");
+  std::vector<std::string> order;
+  for (const Call& c : loads) order.push_back(c.call.detail);
+  const std::vector<std::string> tail(order.end() - 4, order.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"image\\nagare.png", "image\\yokoku4.png",
+                                            "image\\jikai.png", "image\\title5.png"}));
+  const auto narration = CallsOf("PlaySoundFromFile", "yokoku4.wav");
+  ASSERT_EQ(narration.size(), 1u);
+  EXPECT_EQ(narration[0].arg(0), 0);  // played to its end
+  // The last frame of the step: the title, then the card over it.
+  const auto draws = CallsOf("DrawImage");
+  ASSERT_GE(draws.size(), 2u);
+  EXPECT_EQ(draws[draws.size() - 2].arg(1), 100);
+  EXPECT_EQ(draws[draws.size() - 1].arg(1), 0);
+}
+
 // With the stand-in pictures: the portraits in the slots behind each line are
 // those the step's table has put there, each step loads each of its portraits
 // once and deletes them all, with its last scene picture, by its end.
