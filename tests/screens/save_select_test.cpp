@@ -222,3 +222,44 @@ TEST_F(SaveSelectTest, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace screens_test;
+
+// Each visit: the scene, where the pointer rests before the click (0 none),
+// the mode highlighted first, the mode taken.
+struct Visit {
+  int scene;
+  int hoverY;
+  int firstLit;  // g_abilityMode when the screen is first drawn (-1: no mode screen)
+  int taken;
+};
+
+TEST_F(SaveSelectTest, TheModeScreenRemembersTheLastModeAcrossVisits) {
+  const Visit visits[] = {
+      {1, 0, 0, 0},     // the first free play: normal
+      {2, 0, -1, 1},    // a story file: special abilities from now on
+      {1, 0, 1, 1},     // free play starts on special abilities
+      {1, 270, 1, 0},   // normal chosen
+      {1, 0, 0, 0},     // and remembered
+  };
+  for (const Visit& v : visits) {
+    SCOPED_TRACE(testing::Message() << "scene " << v.scene << " hover " << v.hoverY);
+    headless::ClearCallLog();
+    g_scene = v.scene;
+    const int start = headless::FrameCount();
+    if (v.hoverY != 0) MoveAt(start + 3, 200, v.hoverY);
+    ClickAt(start + 8, 600, 500);
+    EXPECT_EQ(SelectSaveSlotAndMode(), 0);
+    EXPECT_EQ(g_abilityMode, v.taken);
+    const std::vector<Call> lit = CallsOf("DrawTextWithFont");
+    if (v.firstLit < 0) continue;
+    // The heading, then the highlighted entry of the first frame.
+    ASSERT_GE(lit.size(), 2u);
+    EXPECT_EQ(lit[1].call.detail, v.firstLit == 1 ? "必殺技麻雀" : "通常麻雀");
+    MoveAt(headless::FrameCount() + 1, 600, 500, 0);
+  }
+}
+
+}  // namespace
