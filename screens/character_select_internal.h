@@ -1,6 +1,6 @@
-// character_select_internal.h -- the pieces of the character select that its
-// word tables, its tests and its benchmark share: the profile texts, the
-// screen's handles and local state, and the drawing of one frame.
+// character_select_internal.h -- what the character select shares with its
+// word tables, its tests and its benchmark: the profile texts, the screen's
+// handles and local state, and the drawing of one frame.
 #pragma once
 
 namespace screens {
