@@ -14,6 +14,8 @@ RAIMEI_PACKAGES=(
   fonts-ipafont-gothic
   # tools, tests and benchmarks
   nlohmann-json3-dev libgtest-dev libbenchmark-dev
+  # the real-window smoke test: an X server of its own, synthetic input, xwd and xprop
+  xvfb xdotool x11-apps x11-utils
 )
 
 RAIMEI_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
