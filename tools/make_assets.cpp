@@ -308,27 +308,55 @@ void Plates() {
   });
 }
 
+// What the board keeps showing around a result screen, in screen pixels
+// [x0, x1) x [y0, y1): each seat's portrait, name plate, riichi stick and
+// score digits (room for seven). The result pictures stay clear of them.
+struct ScreenBox {
+  int x0, y0, x1, y1;
+};
+constexpr ScreenBox kTableFurniture[] = {
+    // the player: portrait, name plate, riichi stick, score
+    {450, 400, 514, 472}, {300, 430, 440, 454}, {300, 420, 420, 428}, {330, 462, 436, 482},
+    // the right seat
+    {649, 158, 721, 222}, {688, 200, 712, 400}, {666, 240, 674, 360}, {705, 250, 725, 360},
+    // the top seat
+    {358, 69, 422, 141}, {400, 78, 600, 102}, {440, 116, 560, 124}, {435, 65, 545, 96},
+    // the left seat
+    {99, 378, 171, 442}, {108, 200, 132, 400}, {146, 240, 154, 360}, {95, 240, 115, 370},
+};
+
+// Makes the picture drawn with its top-left at (x, y) clear wherever it
+// would lie over the table furniture.
+void ClearFurniture(Canvas& c, int x, int y) {
+  for (const ScreenBox& b : kTableFurniture) {
+    for (int py = b.y0; py < b.y1; ++py)
+      for (int px = b.x0; px < b.x1; ++px) c.Clear(px - x, py - y);
+  }
+}
+
 void ResultPanels() {
-  Picture("agarihaikei.png", 240, 340, [](Canvas& c) {
-    c.Gradient(0, 0, 240, 340, {20, 30, 80}, {10, 10, 40});
-    c.Frame(0, 0, 240, 340, 3, {210, 180, 90});
+  // Every result screen (a win, a chombo, a draw, the match result) lays this
+  // panel at (280, 130) over the middle of the table; its lines end at y 400,
+  // just above the player's portrait, so the scores stay in view.
+  Picture("agarihaikei.png", 240, 270, [](Canvas& c) {
+    c.Gradient(0, 0, 240, 270, {20, 30, 80}, {10, 10, 40});
+    c.Frame(0, 0, 240, 270, 3, {210, 180, 90});
+    ClearFurniture(c, 280, 130);
   });
   // The winner's highlight is drawn under the result panel at a place by the
   // winner's seat, so it is a frame whose outer rim shows past the panel's
-  // edge on every side: bottom for the player, right, top and left for the
-  // other seats.
+  // edge: below it for the player, right, above and left of it for the other
+  // seats. It serves every win and every chombo alike, so it has no caption.
   Picture("agarihaikei2.png", 160, 130, [](Canvas& c) {
-    const Rgb edge{60, 0, 0};
-    c.Fill(0, 0, 160, 20, {180, 30, 30});
-    c.Fill(0, 110, 160, 130, {180, 30, 30});
-    c.Fill(0, 20, 30, 110, {180, 30, 30});
-    c.Fill(130, 20, 160, 110, {180, 30, 30});
+    const Rgb red{180, 30, 30};
+    c.Fill(0, 0, 160, 10, red);
+    c.Fill(0, 120, 160, 130, red);
+    c.Fill(0, 10, 10, 120, red);
+    c.Fill(150, 10, 160, 120, red);
     c.Frame(0, 0, 160, 130, 2, kYellow);
-    c.Frame(30, 20, 130, 110, 1, kYellow);
-    c.Text(U"和了", 80, 10, 16, kYellow, &edge);
-    c.Text(U"和了", 80, 120, 16, kYellow, &edge);
-    c.Text(U"和", 15, 65, 16, kYellow, &edge);
-    c.Text(U"和", 145, 65, 16, kYellow, &edge);
+    c.Frame(10, 10, 150, 120, 1, kYellow);
+    const int at[4][2] = {{370, 360}, {450, 280}, {320, 110}, {250, 280}};
+    for (const auto& p : at) ClearFurniture(c, p[0], p[1]);
   });
   // The tenpai and noten plates lie over the rivers at the draw, so each has a
   // plate of its own under the text.

@@ -169,4 +169,35 @@ TEST_F(ResultScreenshots, MatchResultTable) {
   Keep("match_result");
 }
 
+TEST_F(ResultScreenshots, ChomboAndNagashiManganScreens) {
+  // The player's tsumo on a hand that does not win: a chombo, shown on the
+  // win screen with the same highlight as a win.
+  SetHand(0, {11, 13, 15, 22, 24, 26, 31, 33, 35, 41, 49, 51, 59});
+  g_hand[0][13] = 61;
+  g_tsumoFlag = 1;
+  g_testTile = 61;
+  EvaluateHand(0, 61);
+  ASSERT_EQ(g_chomboFlag, 1);
+  SettleWin(0, 0);
+  Shoot("win_screen_chombo", 12);
+  ShowWinResult(0);
+  Keep("win_screen_chombo");
+
+  // The top seat's nagashi mangan at the exhaustive draw.
+  results_test::QuietTable();
+  MakeColorTable();
+  LoadCommonAssets();
+  LoadMatchAssets();
+  Table();
+  g_yakuFlags[YakuId::NagashiMangan] = 1;
+  g_chomboFlag = 0;
+  g_tsumoFlag = 1;
+  g_dealerShare = 4000;
+  g_nonDealerShare = 2000;
+  SettleWin(2, 0);
+  Shoot("win_screen_nagashi", 12);
+  ShowWinResult(2);
+  Keep("win_screen_nagashi");
+}
+
 }  // namespace
