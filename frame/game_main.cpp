@@ -23,7 +23,7 @@ void RunMatchLoop() {
       g_scene = 0;
     } else {
       // Free play counts too (100 -> 101); choosing free play puts it back.
-      g_storyProgress[g_saveSlot] += 1;
+      g_storyProgress[g_saveSlot] = SaturatingAdd(g_storyProgress[g_saveSlot], 1);
     }
   }
 }

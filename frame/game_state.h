@@ -30,6 +30,17 @@ extern int g_ruleChanceYaku;      // ippatsu, rinshan, chankan, haitei, renhou, 
 extern int g_ruleTwoHanMinimum;   // two han without dora needed from five honba on
 extern int g_timeLimit;           // frames allowed for answering a discard
 
+// "save.bin" may hold any int in any of the fields above (the game reads them
+// unchecked), so arithmetic on them is worked out wide and held at the int's
+// limits: every in-range result is exact, an out-of-range one stops at
+// INT_MIN or INT_MAX instead of wrapping or trapping.
+constexpr int ClampToInt(long long v) {
+  return v > 2147483647LL ? 2147483647 : v < -2147483648LL ? static_cast<int>(-2147483647 - 1)
+                                                           : static_cast<int>(v);
+}
+constexpr int SaturatingAdd(int a, int b) { return ClampToInt(static_cast<long long>(a) + b); }
+constexpr int SaturatingMul(int a, int b) { return ClampToInt(static_cast<long long>(a) * b); }
+
 // ---- Process-wide ------------------------------------------------------------
 extern int g_scene;               // Scene
 extern int g_saveSlot;            // index into g_storyProgress

@@ -93,8 +93,10 @@ void ShowMatchResult() {
   }
 
   const int mine = rows[rowOfSeat[0]].result;
-  if (g_abilityMode == 0) g_totalPointsNormal += mine;
-  else if (g_seatAbility[0] != SpecialAbility::OniDraw) g_totalPointsAbility += mine;
+  // The totals come from "save.bin": held at the int's limits, never wrapped.
+  if (g_abilityMode == 0) g_totalPointsNormal = SaturatingAdd(g_totalPointsNormal, mine);
+  else if (g_seatAbility[0] != SpecialAbility::OniDraw)
+    g_totalPointsAbility = SaturatingAdd(g_totalPointsAbility, mine);
 
   SetDefaultFontSize(14);
 }

@@ -4,6 +4,7 @@
 // totals per rule mode; and the game-over screen.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,40 @@ TEST_F(MatchResultTest, RunningTotalsPerRuleMode) {
     EXPECT_EQ(rows[0].result, "+50");
     EXPECT_EQ(g_totalPointsNormal, c.normal) << "mode " << c.mode << " ability " << c.ability;
     EXPECT_EQ(g_totalPointsAbility, c.special) << "mode " << c.mode << " ability " << c.ability;
+  }
+}
+
+// The totals come from "save.bin" unchecked: a match result takes them to
+// the int's limits and no further, in either rule mode.
+TEST_F(MatchResultTest, RunningTotalsHoldAtTheIntLimits) {
+  struct Case {
+    int mode;
+    int total;
+    std::vector<int> points;
+    int after;
+  } cases[] = {
+      {0, INT_MAX, {40000, 30000, 20000, 10000}, INT_MAX},           // +50
+      {0, INT_MAX - 20, {40000, 30000, 20000, 10000}, INT_MAX},      // +50
+      {0, INT_MAX, {10000, 40000, 30000, 20000}, INT_MAX - 40},      // -40
+      {0, INT_MIN, {10000, 40000, 30000, 20000}, INT_MIN},           // -40
+      {0, INT_MIN + 20, {10000, 40000, 30000, 20000}, INT_MIN},      // -40
+      {0, INT_MIN, {40000, 30000, 20000, 10000}, INT_MIN + 50},      // +50
+      {1, INT_MAX, {40000, 30000, 20000, 10000}, INT_MAX},
+      {1, INT_MIN, {10000, 40000, 30000, 20000}, INT_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " total " + std::to_string(c.total));
+    results_test::QuietTable();
+    g_abilityMode = c.mode;
+    g_seatAbility[0] = SpecialAbility::None;
+    int& total = c.mode == 0 ? g_totalPointsNormal : g_totalPointsAbility;
+    int& other = c.mode == 0 ? g_totalPointsAbility : g_totalPointsNormal;
+    total = c.total;
+    other = 7;
+    Final(c.points);
+    Show();
+    EXPECT_EQ(total, c.after);
+    EXPECT_EQ(other, 7);
   }
 }
 
