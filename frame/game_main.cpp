@@ -46,6 +46,7 @@ void RunSceneLoop() {
 
 int GameMain() {
   // The settings and the user characters are read before the platform exists.
+  RemoveStaleTemporarySaves();
   ReadSaveFile();
   LoadCustomCharacters();
   // A failed set-up has printed its cause; the process then ends with 1.

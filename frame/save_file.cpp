@@ -32,3 +32,8 @@ int WriteSaveFile() {
   ReplacePlainFile("save.bin", bytes, sizeof bytes);
   return 0;
 }
+
+void RemoveStaleTemporarySaves() {
+  RemoveStaleTemporaryFiles("save.bin");
+  RemoveStaleTemporaryFiles("おまけ.txt");
+}

@@ -16,6 +16,9 @@ int ReadSaveFile();
 int WriteSaveFile();
 // Copies "image\omake.txt" (archive or folder) to "おまけ.txt".
 int ExportBonusText();
+// Removes what a write cut short by a crash or a kill left of the temporary
+// files of "save.bin" and "おまけ.txt" (start-up, before the first read).
+void RemoveStaleTemporarySaves();
 
 // The pieces under the file functions (no platform, no file).
 // The values of a missing file.

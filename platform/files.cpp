@@ -279,6 +279,13 @@ bool FollowLinks(std::string path, std::string* out) {
   return false;
 }
 
+// The folder that holds `path`.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) {
@@ -325,6 +332,61 @@ bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) 
   if (ok && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
   if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
-  if (!ok) unlink(name.data());
-  return ok;
+  if (!ok) {
+    unlink(name.data());
+    return false;
+  }
+  // The rename itself reaches the disk with the folder: after a power loss
+  // the name then holds the old file or the new one, never neither.
+  const std::string folder = FolderOf(target);
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
+}
+
+namespace {
+
+// Removes the plain files beside `path` named like it plus ".tmp" and exactly
+// the six letters or digits mkstemp puts in place of the writer's XXXXXX.
+int RemoveTemporariesOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = FolderOf(path);
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp";
+  DIR* d = opendir(folder.c_str());
+  if (!d) return 0;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(d)) {
+    const std::string n = e->d_name;
+    if (n.size() != prefix.size() + 6 || n.compare(0, prefix.size(), prefix) != 0) continue;
+    bool pattern = true;
+    for (std::size_t i = prefix.size(); i < n.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(n[i]);
+      if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) pattern = false;
+    }
+    if (pattern) stale.push_back(folder + "/" + n);
+  }
+  closedir(d);
+  int removed = 0;
+  for (const std::string& p : stale) {
+    struct stat st;
+    // Only plain files: a link or a folder of that name is not the writer's.
+    if (lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(p.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaryFiles(const char* gamePath) {
+  if (!gamePath || !*gamePath) return 0;
+  // Beside the name itself (where writes went before links were followed)
+  // and beside the file its links end at.
+  const std::string path = HostPath(gamePath);
+  int removed = RemoveTemporariesOf(path);
+  std::string target;
+  if (FollowLinks(path, &target) && target != path) removed += RemoveTemporariesOf(target);
+  return removed;
 }

@@ -20,3 +20,8 @@ std::FILE* OpenPlainFile(const char* gamePath, const char* mode);
 // missing one in an existing folder) is replaced. On any failure the old file
 // is left untouched and false is returned.
 bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size);
+// Removes the temporary files that ReplacePlainFile(`gamePath`) leaves when the
+// process dies before its rename: plain files beside the name and beside the
+// file its links end at, named like either plus ".tmp" and six letters or
+// digits. Returns how many were removed.
+int RemoveStaleTemporaryFiles(const char* gamePath);

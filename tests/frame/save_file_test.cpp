@@ -400,6 +400,50 @@ TEST_F(SaveFileTest, OnlyAPlainFileIsReplaced) {
   }
 }
 
+// ---- Temporary files left by a write cut short ----------------------------------
+
+// What a kill between the temporary file and its rename leaves is removed at
+// start-up: only the names the writer makes, only plain files, beside the file
+// a link points to as well. Everything else stays.
+TEST_F(SaveFileTest, StaleTemporarySavesAreRemovedAndNothingElse) {
+  struct Case {
+    const char* name;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"save.bin.tmpAb3xZ9", true},
+      {"save.bin.tmp000000", true},
+      {"\xE3\x81\x8A\xE3\x81\xBE\xE3\x81\x91.txt.tmpQwErTy", true},  // おまけ.txt
+      {"saves/real.bin.tmpK2k2K2", true},  // beside the file "save.bin" links to
+      {"save.bin.tmp", false},
+      {"save.bin.tmpAb3xZ", false},
+      {"save.bin.tmpAb3xZ99", false},
+      {"save.bin.tmpAb-xZ9", false},
+      {"save.bin.tmp.bak00", false},
+      {"Save.bin.tmpAb3xZ9", false},
+      {"other.bin.tmpAb3xZ9", false},
+      {"saves/save.bin.tmpAb3xZ9", false},
+      {"chara1/chara.txt.tmpAb3xZ9", false},
+  };
+  WorkFolder folder("save-stale");
+  std::filesystem::create_directories("saves");
+  WriteBytes("saves/real.bin", LittleEndianBytes(Filled(42)));
+  ASSERT_EQ(::symlink("saves/real.bin", "save.bin"), 0);
+  for (const Case& c : cases) WriteBytes(c.name, "half a save");
+  // A folder and a link of a stale name are not the writer's.
+  std::filesystem::create_directories("save.bin.tmpFolder");
+  ASSERT_EQ(::symlink("saves/real.bin", "save.bin.tmpLinked"), 0);
+
+  RemoveStaleTemporarySaves();
+  for (const Case& c : cases) {
+    EXPECT_EQ(frame_test::FileExists(c.name), !c.removed) << c.name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("save.bin.tmpFolder"));
+  EXPECT_TRUE(IsSymlink("save.bin.tmpLinked"));
+  EXPECT_EQ(ReadBytes("saves/real.bin"), LittleEndianBytes(Filled(42)));
+  EXPECT_TRUE(IsSymlink("save.bin"));
+}
+
 // Files as the game leaves them, kept in the fixtures.
 TEST_F(SaveFileTest, StoredFilesReadAsWritten) {
   struct Case {

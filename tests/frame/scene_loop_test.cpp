@@ -346,4 +346,25 @@ TEST(SceneLoopStartUpTest, MissingSaveFileGivesDefaultsAndNothingIsWritten) {
   headless::Reset();
 }
 
+// A temporary save left by a killed game is gone once the game has started;
+// the save itself is read as it was.
+TEST(SceneLoopStartUpTest, StartUpRemovesAStaleTemporarySave) {
+  headless::Reset();
+  ResetGameStateForTest();
+  g_trace.clear();
+  frame_test::WorkFolder folder("scene-stale");
+  std::string saved(84, '\0');
+  saved[12] = 25;  // text wait 25
+  frame_test::WriteBytes("save.bin", saved);
+  frame_test::WriteBytes("save.bin.tmpX1y2Z3", saved.substr(0, 40));
+  Script script;
+  g_script = &script;
+  EXPECT_EQ(GameMain(), 0);
+  EXPECT_FALSE(frame_test::FileExists("save.bin.tmpX1y2Z3"));
+  EXPECT_EQ(g_textWait, 25);
+  EXPECT_EQ(frame_test::ReadBytes("save.bin"), saved);
+  g_script = nullptr;
+  headless::Reset();
+}
+
 }  // namespace
