@@ -3,6 +3,7 @@
 // The screens and the match are fakes here: each records its call and does
 // what the script of the case says, keeping what the scene loop relies on of it.
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <deque>
@@ -103,7 +104,9 @@ int SelectCharacters() {
 void RunStoryStep() {
   Record('T');
   int& progress = g_storyProgress[g_saveSlot];
-  if (progress == 13 || progress == 15) {
+  if (progress < 0 || progress > 15) {
+    // No step of the story: nothing is played, the scene stays.
+  } else if (progress == 13 || progress == 15) {
     progress = 12;
     g_scene = Scene::Options;
   } else if (progress % 2 == 1) {
@@ -177,6 +180,9 @@ const LoopCase kLoopCases[] = {
     {"only scene 0 ends the inner loop after a story step",
      {.menuChoices = {2}, .storyLeaves = 10, .matches = {{1, false, false}}}, {0, 0, 100},
      "OMSCTXGM", {0, 0, 100}},
+    {"a won match at the top of the int keeps the progress there",
+     {.menuChoices = {2}, .matches = {{0, false, false}, {1, false, false}}}, {INT_MAX, 0, 100},
+     "OMSCTXTXGM", {INT_MAX, 0, 100}},
     {"window closed during a story match: the loops end",
      {.menuChoices = {2, 2}, .matches = {{0, false, true}}}, {0, 0, 100}, "OMSCTX", {1, 0, 100}},
 };

@@ -1,43 +1,21 @@
-// stored_values_test.cpp -- the screens with the values "save.bin" may hold at
-// the ends of an int: the story's step held at INT_MAX rather than wrapped,
-// and the chapter it names worked out exactly.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
+// stored_values_test.cpp -- the screens with every value "save.bin" may hold at
+// the ends of an int: nothing wraps, what is shown is worked out exactly, and
+// a value nobody changed goes back into the file as it came. Under the
+// sanitizer build an overflow on the way stops the test.
 #include <climits>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "frame/game_state.h"
-#include "frame/save_file.h"
-#include "platform/headless.h"
-#include "platform/kit.h"
 #include "screens/screens.h"
+#include "screens/screens_internal.h"
+#include "screens_support.h"
 
 namespace {
 
-class StoredValuesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    headless::Reset();
-    ResetGameStateForTest();
-    headless::SetAutoCloseFrame(1000);
-    previous_ = std::filesystem::current_path();
-    const std::filesystem::path dir =
-        std::filesystem::path(RAIMEI_TEST_OUTPUT) / "screens-stored-values";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    headless::Reset();
-  }
-  std::filesystem::path previous_;
-};
+using screens_test::FreshState;
+using screens_test::MoveAt;
+using screens_test::WorkFolder;
 
-// Any text drawn with this content.
 bool TextWasDrawn(const std::string& text) {
   for (const headless::KitCall& c : headless::CallLog()) {
     if (c.detail == text) return true;
@@ -45,42 +23,75 @@ bool TextWasDrawn(const std::string& text) {
   return false;
 }
 
-// An after-match talk (odd progress) moves the slot one step on and names the
-// chapter just played; at the top of the int the step stays where it is.
-TEST_F(StoredValuesTest, AfterMatchTalkStepsOnWithoutWrapping) {
+// The totals page: the points as they are, the yen at 30 a point worked out
+// wide; the right button leaves.
+TEST(StoredValuesTest, TotalsPageShowsTheYenOfEveryTotalExactly) {
+  const int totals[] = {INT_MAX, INT_MIN, -1, 71582789, 71582788};
+  for (int total : totals) {
+    SCOPED_TRACE(total);
+    WorkFolder folder("stored-totals", false);
+    FreshState();
+    g_totalPointsNormal = total;
+    g_totalPointsAbility = INT_MIN + INT_MAX - total;  // the other end
+    MoveAt(3, 10, 10, 2);
+    screens::RunTotalsPage();
+    for (int t : {g_totalPointsNormal, g_totalPointsAbility}) {
+      char points[32], yen[32];
+      std::snprintf(points, sizeof points, "%dＰ", t);
+      std::snprintf(yen, sizeof yen, "%lld円", 30LL * t);
+      EXPECT_TRUE(TextWasDrawn(points)) << points;
+      EXPECT_TRUE(TextWasDrawn(yen)) << yen;
+    }
+  }
+}
+
+// The options screen entered and left at once with each stored field at an
+// end of the int: the main page draws, and the file gets the values unchanged.
+TEST(StoredValuesTest, OptionsLeftAtOnceWriteTheExtremesBack) {
   struct Case {
-    int progress;
-    int after;
-    int chapter;  // the number in the heading
+    const char* name;
+    int* field;
   };
-  const Case cases[] = {
-      {1, 2, 1},
-      {11, 12, 6},
-      {INT_MAX - 2, INT_MAX - 1, INT_MAX / 2},
-      {INT_MAX, INT_MAX, INT_MAX / 2 + 1},
-      {-1, 0, 0},
-      {INT_MIN + 1, INT_MIN + 2, INT_MIN / 2 + 1},
+  const Case fields[] = {
+      {"text wait", &g_textWait},          {"music volume", &g_bgmVolume},
+      {"effect volume", &g_seVolume},      {"time limit", &g_timeLimit},
+      {"normal total", &g_totalPointsNormal}, {"ability total", &g_totalPointsAbility},
+      {"progress of file 1", &g_storyProgress[0]}, {"clear state", &g_clearState},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("progress " + std::to_string(c.progress));
-    headless::Reset();
-    headless::SetAutoCloseFrame(1000);
-    headless::QueueMouse(2, 100, 100, 1);
-    headless::QueueMouse(3, 100, 100, 0);
-    headless::SetCallLogging(true, true);
+  for (const Case& c : fields) {
+    for (int value : {INT_MAX, INT_MIN}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(value));
+      WorkFolder folder("stored-options", false);
+      FreshState();
+      *c.field = value;
+      MoveAt(3, 400, 300, 2);
+      MoveAt(4, 400, 300, 0);
+      RunOptions();
+      EXPECT_EQ(*c.field, value);
+      *c.field = 5;
+      ReadSaveFile();
+      EXPECT_EQ(*c.field, value);
+    }
+  }
+}
+
+// A story step for a progress no step has (a damaged file) plays nothing and
+// keeps the progress; the file gets it back unchanged.
+TEST(StoredValuesTest, StoryStepOutsideTheStoryKeepsTheProgress) {
+  for (int progress : {INT_MAX, INT_MIN, -1, 16}) {
+    SCOPED_TRACE(progress);
+    WorkFolder folder("stored-story", false);
+    FreshState();
     g_saveSlot = 0;
-    g_storyProgress[0] = c.progress;
+    g_storyProgress[0] = progress;
+    g_textWait = INT_MAX;
     g_scene = Scene::Story;
     RunStoryStep();
-    EXPECT_EQ(g_storyProgress[0], c.after);
-    EXPECT_EQ(g_scene, Scene::Options);
-    char heading[64];
-    std::snprintf(heading, sizeof heading, "第%d章　対局の後で", c.chapter);
-    EXPECT_TRUE(TextWasDrawn(heading)) << heading;
-    // The file holds the new step too.
+    EXPECT_EQ(g_storyProgress[0], progress);
+    EXPECT_EQ(g_textWait, INT_MAX);
     g_storyProgress[0] = 5;
     ReadSaveFile();
-    EXPECT_EQ(g_storyProgress[0], c.after);
+    EXPECT_EQ(g_storyProgress[0], progress);
   }
 }
 
