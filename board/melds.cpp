@@ -3,11 +3,10 @@
 // at the top left, the right seat's columns at the top right and the left
 // seat's columns at the bottom left.
 //
-// A meld code is T * 1000 + K * 100 + c: K the kind (0 chi, 2 pon, 4 kan,
-// 5 concealed kan), c the tile (a chi's lowest), and T the place of the
-// called tile: 1-3 from the seat's first group of discarders, 4-6 the second,
-// 7-9 the third (for a chi also which tile of the run was called), 10 a
-// concealed kan, 11/14/17 a pon of group 1/2/3 extended to an added kan.
+// A meld's group (frame/codes.h) places it: 1-3 from the seat's first group
+// of discarders, 4-6 the second, 7-9 the third (for a chi also which tile of
+// the run was called), 10 a concealed kan, 11/14/17 a pon of group 1/2/3
+// extended to an added kan.
 #include "board/board_sections.h"
 #include "frame/assets.h"
 #include "frame/codes.h"
@@ -112,16 +111,16 @@ void DrawBack(const SlotPlace& slot, Place at) {
 
 void DrawMeldSlot(int seat, int slot) {
   const int code = g_melds[seat][slot];
-  const int group = code / 1000;
-  const int kind = (code % 1000) / 100;
-  const int tile = code % 100;
+  const int group = MeldGroup(code);
+  const int kind = MeldKind(code);
+  const int tile = MeldTile(code);
   if (!IsTileCode(tile)) return;
   const SeatMelds& layout = kSeatMelds[seat];
   const SlotPlace where{&layout, layout.slotStep.x * slot, layout.slotStep.y * slot};
 
   if (group >= 1 && group <= 9) {
     const SetPlaces& at = layout.called[(group - 1) / 3];
-    if (kind == 0) {
+    if (kind == Meld::Chi) {
       // A chi turns its called tile; the other two follow, lower one first.
       const int run[3] = {tile, NextTile(tile), NextTile(NextTile(tile))};
       const int called = (group - 1) % 3;
@@ -130,19 +129,19 @@ void DrawMeldSlot(int seat, int slot) {
       DrawTurned(where, at.turned, run[called]);
       DrawOrdinary(where, at.first, run[lower]);
       DrawOrdinary(where, at.second, run[higher]);
-    } else if (kind == 2 || kind == 4) {
+    } else if (kind == Meld::Pon || kind == Meld::OpenKan) {
       DrawTurned(where, at.turned, tile);
       DrawOrdinary(where, at.first, tile);
       DrawOrdinary(where, at.second, tile);
-      if (kind == 4) DrawOrdinary(where, at.extra, tile);
+      if (kind == Meld::OpenKan) DrawOrdinary(where, at.extra, tile);
     }
-  } else if (group == 10 && kind == 5) {
+  } else if (group == kConcealedKanGroup && kind == Meld::ConcealedKan) {
     const Place* at = layout.concealed;
     DrawBack(where, at[0]);
     DrawOrdinary(where, at[1], tile);
     DrawOrdinary(where, at[2], tile);
     DrawBack(where, at[3]);
-  } else if ((group == 11 || group == 14 || group == 17) && kind == 4) {
+  } else if ((group == 11 || group == 14 || group == 17) && kind == Meld::OpenKan) {
     const SetPlaces& at = layout.added[(group - 11) / 3];
     DrawTurned(where, at.turned, tile);
     DrawOrdinary(where, at.first, tile);

@@ -49,6 +49,87 @@ constexpr int NextTile(int c) {
 // Wind tile of a Wind 0-3.
 inline constexpr int kWindTile[4] = {59, 61, 69, 71};
 
+// A terminal (1 or 9 of a suit) or an honour: every code that ends in 1 or 9.
+// An empty slot (0) is neither.
+constexpr bool IsTerminalOrHonour(int c) { return c % 10 == 1 || c % 10 == 9; }
+constexpr bool IsDragon(int c) { return c == 41 || c == 49 || c == 51; }
+constexpr bool IsWind(int c) { return c == 59 || c == 61 || c == 69 || c == 71; }
+// The thirteen terminal and honour kinds, in kind order.
+inline constexpr int kTerminalAndHonourKinds[13] = {11, 19, 21, 29, 31, 39, 41,
+                                                    49, 51, 59, 61, 69, 71};
+
+// ---- Tile slots -------------------------------------------------------------
+// Hands, missed lists and claimed lists are runs of slots in which 0 is empty.
+
+// Sorts n slots ascending with the empty slots last.
+inline void SortSlotsEmptiesLast(int* slots, int n) {
+  constexpr int kEmptyKey = 10000;  // above every code
+  for (int i = 1; i < n; ++i) {
+    const int v = slots[i];
+    const int key = v == 0 ? kEmptyKey : v;
+    int j = i - 1;
+    while (j >= 0 && (slots[j] == 0 ? kEmptyKey : slots[j]) > key) {
+      slots[j + 1] = slots[j];
+      --j;
+    }
+    slots[j + 1] = v;
+  }
+}
+
+// The first empty slot of n, -1 when all are taken.
+inline int FirstEmptySlot(const int* slots, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (slots[i] == 0) return i;
+  }
+  return -1;
+}
+
+// Writes v into the first empty slot; a full list stays as it is.
+inline void AppendToFirstEmpty(int* slots, int n, int v) {
+  const int i = FirstEmptySlot(slots, n);
+  if (i >= 0) slots[i] = v;
+}
+
+// ---- Meld codes ---------------------------------------------------------------
+// MeldCode v = 1000 x T + 100 x K + c: c the tile (the lowest of a chi), K the
+// kind below, T the group: 1-9 a called meld (3 x (g - 1) + 1 + j, g the seat
+// the tile came from, j the place of the called tile in a chi), 10 a concealed
+// kan, 11, 14, 17 a kan added to the pon of group T - 10. 0 is an empty slot.
+namespace Meld {
+inline constexpr int Chi = 0;
+inline constexpr int Pon = 2;
+inline constexpr int OpenKan = 4;  // on a discard, or added to a pon
+inline constexpr int ConcealedKan = 5;
+}  // namespace Meld
+inline constexpr int kConcealedKanGroup = 10;
+
+constexpr int MeldTile(int v) { return v % 100; }
+constexpr int MeldKind(int v) { return (v % 1000) / 100; }
+constexpr int MeldGroup(int v) { return v / 1000; }
+// The meld as one of the evaluator's SetCodes (100 x K + c).
+constexpr int MeldSetCode(int v) { return v % 1000; }
+constexpr bool IsPonMeld(int v) { return v != 0 && MeldKind(v) == Meld::Pon; }
+constexpr bool IsKanMeld(int v) { return v != 0 && MeldKind(v) >= Meld::OpenKan; }
+
+// d is the discarder; a computer seat calling the player's discard passes its own seat.
+constexpr int PonMeldCode(int d, int t) { return 3000 * d + t - 1800; }
+// c the lowest tile of the run, j the place of the called tile (0 low, 1 middle, 2 high).
+constexpr int ChiMeldCode(int d, int c, int j) { return 3000 * d + c - 2000 + 1000 * j; }
+constexpr int OpenKanMeldCode(int d, int t) { return 3000 * d + t - 1600; }
+constexpr int ConcealedKanMeldCode(int t) { return t + 10500; }
+// The pon v with its fourth tile added.
+constexpr int AddedKanMeldCode(int v) { return MeldGroup(v) * 1000 + MeldTile(v) + 10400; }
+
+// ClaimOption: what a computer seat could do with another seat's tile
+// (g_claimOption).
+namespace ClaimOption {
+inline constexpr int None = 0;
+inline constexpr int Pon = 1;
+inline constexpr int Chi = 2;
+inline constexpr int Kan = 3;
+inline constexpr int Ron = 4;
+}  // namespace ClaimOption
+
 namespace Seat {
 inline constexpr int Player = 0;
 inline constexpr int Com1 = 1;  // right

@@ -12,13 +12,10 @@
 
 namespace {
 
-bool IsDragon(int t) { return t == 41 || t == 49 || t == 51; }
-bool IsWindTile(int t) { return t == 59 || t == 61 || t == 69 || t == 71; }
-
 // The first meld is a chi, pon or open kan (a concealed kan keeps the hand closed).
 bool HasOpenFirstMeld(int seat) {
   int code = g_melds[seat][0];
-  return code != 0 && (code % 1000) / 100 < 5;
+  return code != 0 && MeldKind(code) < Meld::ConcealedKan;
 }
 
 bool PonAllowed(int seat, int doraCount) {
@@ -32,15 +29,8 @@ bool PonAllowed(int seat, int doraCount) {
   }
 }
 
-int FirstEmptyMeld(int seat) {
-  for (int m = 0; m < kMeldSlots; ++m) {
-    if (g_melds[seat][m] == 0) return m;
-  }
-  return -1;
-}
-
 // The caller's number stands for the player when the player discarded.
-int MeldSource(int seat) { return g_turn == 0 ? seat : g_turn; }
+int CalledFrom(int seat) { return g_turn == 0 ? seat : g_turn; }
 
 void PlayCallVoice(int voice) {
   PlaySoundHandle(g_seCall, 1, 1);
@@ -60,21 +50,21 @@ bool MakePon(int seat, int t) {
       }
     }
   }
-  int m = FirstEmptyMeld(seat);
+  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
   if (second < 0 || m < 0) return false;
   const int d = g_turn;
-  g_melds[seat][m] = 3000 * MeldSource(seat) + t - 1800;
+  g_melds[seat][m] = PonMeldCode(CalledFrom(seat), t);
   g_kuikaeTile[0] = t;
   H[first] = 0;
   H[second] = 0;
   int dragons = 0, winds = 0;
   for (int k = 0; k < kMeldSlots; ++k) {
     if (g_melds[seat][k] == 0) continue;
-    int tile = g_melds[seat][k] % 100;
+    int tile = MeldTile(g_melds[seat][k]);
     if (IsDragon(tile)) ++dragons;
-    if (IsWindTile(tile)) ++winds;
+    if (IsWind(tile)) ++winds;
   }
-  if ((IsDragon(t) && dragons == 3) || (IsWindTile(t) && winds == 4)) g_liableSeat[seat] = d + 4;
+  if ((IsDragon(t) && dragons == 3) || (IsWind(t) && winds == 4)) g_liableSeat[seat] = d + 4;
   g_turn = seat + 3;
   g_computerAfterCall = 1;
   g_callCount[seat] += 1;
@@ -84,21 +74,21 @@ bool MakePon(int seat, int t) {
 
 bool MakeChi(int seat, int t) {
   int* H = g_hand[seat];
-  int m = FirstEmptyMeld(seat);
+  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
   if (m < 0) return false;
-  const int source = 3000 * MeldSource(seat);
+  const int from = CalledFrom(seat);
   for (int i = 0; i < 13; ++i) {
     for (int j = i + 1; j < kHandSlots; ++j) {
       int code = -1;
       if (H[i] == t + 1 && H[j] == t + 2) {
-        code = source + t - 2000;
+        code = ChiMeldCode(from, t, 0);
         g_kuikaeTile[0] = t;
         g_kuikaeTile[1] = t + 3;
       } else if (H[i] == t - 1 && H[j] == t + 1) {
-        code = source + (t - 1) - 1000;
+        code = ChiMeldCode(from, t - 1, 1);
         g_kuikaeTile[0] = t;
       } else if (H[i] == t - 2 && H[j] == t - 1) {
-        code = source + (t - 2);
+        code = ChiMeldCode(from, t - 2, 2);
         g_kuikaeTile[0] = t;
         g_kuikaeTile[1] = t - 3;
       }
@@ -118,13 +108,13 @@ bool MakeChi(int seat, int t) {
 
 bool MakeOpenKan(int seat, int t) {
   int* H = g_hand[seat];
-  int m = FirstEmptyMeld(seat);
+  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
   if (m < 0) return false;
   for (int i = 0; i < 12; ++i) {
     if (H[i] != t) continue;
     for (int j = i + 1; j < 13; ++j) {
       if (H[j] != t || H[j + 1] != t) continue;
-      g_melds[seat][m] = 3000 * MeldSource(seat) + t - 1600;
+      g_melds[seat][m] = OpenKanMeldCode(CalledFrom(seat), t);
       H[i] = 0;
       H[j] = 0;
       H[j + 1] = 0;
@@ -146,22 +136,22 @@ bool MakeOpenKan(int seat, int t) {
 
 void ScanClaimOptions(int seat, int t) {
   const int* H = g_hand[seat];
-  int option = 0;
+  int option = ClaimOption::None;
   for (int i = 0; i < 12; ++i) {
     for (int j = 0; j < 13; ++j) {
       if ((H[i] == t + 1 && H[j] == t + 2) || (H[i] == t - 2 && H[j] == t - 1) ||
           (H[i] == t - 1 && H[j] == t + 1)) {
-        option = 2;
+        option = ClaimOption::Chi;
       }
     }
   }
   for (int i = 0; i < 13; ++i) {
-    if (H[i] == t && H[i + 1] == t) option = 1;
+    if (H[i] == t && H[i + 1] == t) option = ClaimOption::Pon;
   }
   for (int i = 0; i < 12; ++i) {
-    if (H[i] == t && H[i + 1] == t && H[i + 2] == t) option = 3;
+    if (H[i] == t && H[i + 1] == t && H[i + 2] == t) option = ClaimOption::Kan;
   }
-  if (IsFuriten(seat) == 0 && EvaluateHand(seat, t) != 0) option = 4;
+  if (IsFuriten(seat) == 0 && EvaluateHand(seat, t) != 0) option = ClaimOption::Ron;
   g_claimOption[seat] = option;
 }
 
@@ -191,15 +181,15 @@ int TryComputerCall(int seat, int t) {
 
   const bool openFirst = HasOpenFirstMeld(seat);
   if (!tenpai) {
-    if (PonAllowed(seat, doraCount) && g_claimOption[seat] == 1 && (IsDragon(t) || openFirst)) {
+    if (PonAllowed(seat, doraCount) && g_claimOption[seat] == ClaimOption::Pon && (IsDragon(t) || openFirst)) {
       if (MakePon(seat, t)) return 1;
       return 0;
     }
-    if (g_claimOption[seat] == 2 && openFirst) {
+    if (g_claimOption[seat] == ClaimOption::Chi && openFirst) {
       return MakeChi(seat, t) ? 1 : 0;
     }
   }
-  if (g_claimOption[seat] == 3 && g_seatCallLevel[seat] > 2 && openFirst) {
+  if (g_claimOption[seat] == ClaimOption::Kan && g_seatCallLevel[seat] > 2 && openFirst) {
     return MakeOpenKan(seat, t) ? 1 : 0;
   }
   return 0;

@@ -16,21 +16,12 @@ namespace {
 
 constexpr int kNoCandidate = -1;
 
-bool IsTerminalOrHonour(int k) { return k % 10 == 1 || k % 10 == 9; }
-
-int FirstEmptyMeld(int seat) {
-  for (int m = 0; m < kMeldSlots; ++m) {
-    if (g_melds[seat][m] == 0) return m;
-  }
-  return -1;
-}
-
 // The first meld of the seat that is a pon of tile k, -1 when none. Only a
 // pon can take a fourth tile; an existing kan never gets a fifth.
 int PonOf(int seat, int k) {
   for (int m = 0; m < kMeldSlots; ++m) {
-    int code = g_melds[seat][m];
-    if (code != 0 && code % 100 == k && (code % 1000) / 100 == 2) return m;
+    const int code = g_melds[seat][m];
+    if (IsPonMeld(code) && MeldTile(code) == k) return m;
   }
   return -1;
 }
@@ -51,15 +42,6 @@ void RemoveCopies(int seat, int k, int count) {
   }
 }
 
-void AppendMissed(int seat, int k) {
-  for (int m = 0; m < kMissedSlots; ++m) {
-    if (g_missedTiles[seat][m] == 0) {
-      g_missedTiles[seat][m] = k;
-      return;
-    }
-  }
-}
-
 int FindCandidate(int seat) {
   const int* hand = g_hand[seat];
   for (int i = 0; i + 4 < kHandSlots; ++i) {
@@ -69,19 +51,8 @@ int FindCandidate(int seat) {
     }
   }
   int copy[kHandSlots];
-  for (int i = 0; i < kHandSlots; ++i) copy[i] = hand[i] == 0 ? 10000 : hand[i];
-  for (int i = 0; i < kHandSlots - 1; ++i) {
-    for (int j = i + 1; j < kHandSlots; ++j) {
-      if (copy[i] > copy[j]) {
-        int t = copy[i];
-        copy[i] = copy[j];
-        copy[j] = t;
-      }
-    }
-  }
-  for (int i = 0; i < kHandSlots; ++i) {
-    if (copy[i] == 10000) copy[i] = 0;
-  }
+  for (int i = 0; i < kHandSlots; ++i) copy[i] = hand[i];
+  SortSlotsEmptiesLast(copy, kHandSlots);
   int candidate = kNoCandidate;
   for (int i = 0; i <= 10; ++i) {
     int k = copy[i];
@@ -132,9 +103,9 @@ void SetChomboFigures() {
 }
 
 int ConcealedKan(int seat, int k) {
-  int m = FirstEmptyMeld(seat);
+  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
   if (m < 0) return 2;
-  g_melds[seat][m] = k + 10500;
+  g_melds[seat][m] = ConcealedKanMeldCode(k);
   RemoveCopies(seat, k, 4);
   PlaySoundHandle(g_seCall, 1, 1);
   PlaySoundHandle(g_voiceKan[seat], 1, 1);
@@ -161,7 +132,7 @@ int ConcealedKan(int seat, int k) {
     if (c == seat) continue;
     if (robbed && g_ruleDoubleRon != 1) break;
     ScanClaimOptions(c, k);
-    if (g_claimOption[c] == 4 && g_yakuFlags[YakuId::Kokushi] == 1) {
+    if (g_claimOption[c] == ClaimOption::Ron && g_yakuFlags[YakuId::Kokushi] == 1) {
       PlaySoundHandle(g_voiceRon[c], 0, 1);
       g_hand[c][13] = k;
       SettleWin(c, seat);
@@ -188,8 +159,7 @@ int ConcealedKan(int seat, int k) {
 int AddedKan(int seat, int k) {
   int m = PonOf(seat, k);
   if (m < 0) return 2;
-  int pon = g_melds[seat][m];
-  g_melds[seat][m] = (pon / 1000) * 1000 + k + 10400;
+  g_melds[seat][m] = AddedKanMeldCode(g_melds[seat][m]);
   RemoveCopies(seat, k, 1);
   PlaySoundHandle(g_seCall, 1, 1);
   PlaySoundHandle(g_voiceKan[seat], 1, 1);
@@ -207,7 +177,7 @@ int AddedKan(int seat, int k) {
   for (int c = 1; c <= 3; ++c) {
     if (c == seat) continue;
     otherMask |= 1 << (c - 1);
-    if (g_claimOption[c] == 4) ++otherClaims;
+    if (g_claimOption[c] == ClaimOption::Ron) ++otherClaims;
   }
   if (otherClaims == 2 && playerRon && IsFuriten(0) == 0) {
     EvaluateHand(0, k);
@@ -228,7 +198,7 @@ int AddedKan(int seat, int k) {
     bool won = false;
     if (c != 0) {
       ScanClaimOptions(c, k);
-      if (g_claimOption[c] == 4) {
+      if (g_claimOption[c] == ClaimOption::Ron) {
         PlaySoundHandle(g_voiceRon[c], 0, 1);
         g_hand[c][13] = k;
         g_testTile = k;
@@ -257,11 +227,11 @@ int AddedKan(int seat, int k) {
       bool laterClaim = false;
       for (int l = n + 1; l < 3; ++l) {
         int later = order[l];
-        if (later == 0 ? playerRon : g_claimOption[later] == 4) laterClaim = true;
+        if (later == 0 ? playerRon : g_claimOption[later] == ClaimOption::Ron) laterClaim = true;
       }
       if (g_ruleDoubleRon != 1 || !laterClaim) return 1;
     }
-    AppendMissed(c, k);
+    AppendToFirstEmpty(g_missedTiles[c], kMissedSlots, k);
   }
   if (anyWin) {
     settled.Restore();

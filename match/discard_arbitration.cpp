@@ -11,15 +11,6 @@
 
 namespace {
 
-void Append(int* list, int count, int t) {
-  for (int i = 0; i < count; ++i) {
-    if (list[i] == 0) {
-      list[i] = t;
-      return;
-    }
-  }
-}
-
 void ScanSeat(int s, int t) {
   g_tsumoFlag = 0;
   g_testTile = t;
@@ -58,7 +49,7 @@ bool PlayerRonIsValid(int t) {
 }
 
 void CallSucceeded(int d, int caller, int t, bool openKan) {
-  Append(g_claimedFromRiver[d], kClaimedSlots, t);
+  AppendToFirstEmpty(g_claimedFromRiver[d], kClaimedSlots, t);
   if (openKan && g_liableSeat[caller] == -1) g_liableSeat[caller] = d;
   g_river[d][g_riverCount[d]] = 0;
 }
@@ -75,7 +66,7 @@ void ResolveDiscard(int d) {
   for (int s = 1; s < kSeatCount; ++s)
     if (s != d) ScanSeat(s, t);
 
-  auto computerRon = [d](int s) { return s != 0 && s != d && g_claimOption[s] == 4; };
+  auto computerRon = [d](int s) { return s != 0 && s != d && g_claimOption[s] == ClaimOption::Ron; };
   auto claimsRon = [&](int s) { return s == 0 ? player.ron : computerRon(s); };
 
   // Three rons on one discard: an abortive draw.
@@ -97,7 +88,7 @@ void ResolveDiscard(int d) {
     bool ronned = false;
     if (s != 0) {
       ScanSeat(s, t);
-      if (g_claimOption[s] == 4) {
+      if (g_claimOption[s] == ClaimOption::Ron) {
         g_tsumoFlag = 0;
         PlaySoundHandle(g_voiceRon[s], 0, 1);
         CheckOnePinHand(s);
@@ -137,7 +128,7 @@ void ResolveDiscard(int d) {
         if (claimsRon((d + j) % 4)) later = true;
       if (!(later && g_ruleDoubleRon == 1)) return;
     }
-    Append(g_missedTiles[s], kMissedSlots, t);
+    AppendToFirstEmpty(g_missedTiles[s], kMissedSlots, t);
   }
 
   // Calls while live tiles are left.
@@ -145,15 +136,15 @@ void ResolveDiscard(int d) {
     auto tryComputer = [&](int s, int option) {
       if (s == 0 || s == d || g_claimOption[s] != option) return false;
       if (TryComputerCall(s, t) != 1) return false;
-      CallSucceeded(d, s, t, option == 3);
+      CallSucceeded(d, s, t, option == ClaimOption::Kan);
       return true;
     };
     if (d == 0) {
       for (int s = 1; s <= 3; ++s)
-        if (tryComputer(s, 1)) return;
+        if (tryComputer(s, ClaimOption::Pon)) return;
       for (int s = 1; s <= 3; ++s)
-        if (tryComputer(s, 3)) return;
-      if (tryComputer(1, 2)) return;
+        if (tryComputer(s, ClaimOption::Kan)) return;
+      if (tryComputer(1, ClaimOption::Chi)) return;
     } else {
       if (player.kan) {
         PlaySoundHandle(g_voiceKan[0], 1, 1);
@@ -164,7 +155,7 @@ void ResolveDiscard(int d) {
         }
       }
       for (int s = 1; s <= 3; ++s)
-        if (tryComputer(s, 3)) return;
+        if (tryComputer(s, ClaimOption::Kan)) return;
       if (player.pon) {
         PlaySoundHandle(g_voicePon[0], 1, 1);
         if (MakePlayerPon(t) == 1) {
@@ -174,7 +165,7 @@ void ResolveDiscard(int d) {
         }
       }
       for (int s = 1; s <= 3; ++s)
-        if (tryComputer(s, 1)) return;
+        if (tryComputer(s, ClaimOption::Pon)) return;
       const int next = (d + 1) % 4;
       if (next == 0) {
         if (player.chi) {
@@ -185,7 +176,7 @@ void ResolveDiscard(int d) {
             return;
           }
         }
-      } else if (tryComputer(next, 2)) {
+      } else if (tryComputer(next, ClaimOption::Chi)) {
         return;
       }
     }

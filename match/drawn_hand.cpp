@@ -52,7 +52,7 @@ void TestTenpai(int tenpai[kSeatCount]) {
 // The seat whose discard a meld of `caller` took, or -1 when the meld names none
 // (a concealed kan).
 int MeldDiscarder(int caller, int code) {
-  int t = code / 1000;
+  int t = MeldGroup(code);
   if (t == 11 || t == 14 || t == 17) t -= 10;  // a kan added to a pon
   if (t < 1 || t > 9) return -1;
   const int group = (t - 1) / 3 + 1;

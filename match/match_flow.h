@@ -1,20 +1,12 @@
-// match_flow.h -- the match's own routines: the state resets and meld codes,
-// the wall and the deal, the seating draw and the dice, the player's input,
+// match_flow.h -- the match's own routines: the state resets, the wall and
+// the deal, the seating draw and the dice, the player's input,
 // the turn loop, the player's turn, the arbitration of a discard and the
 // player's calls and own kans.
 #pragma once
 
-// ---- Meld codes (1000 x T + 100 x K + c) ---------------------------------------
-// d is the discarder; a computer seat calling the player's discard passes its own seat.
-constexpr int PonMeldCode(int d, int t) { return 3000 * d + t - 1800; }
-// c the lowest tile of the run, j the place of the called tile (0 low, 1 middle, 2 high).
-constexpr int ChiMeldCode(int d, int c, int j) { return 3000 * d + c - 2000 + 1000 * j; }
-constexpr int OpenKanMeldCode(int d, int t) { return 3000 * d + t - 1600; }
-constexpr int ConcealedKanMeldCode(int t) { return t + 10500; }
-// The pon v with its fourth tile added.
-constexpr int AddedKanMeldCode(int v) { return (v / 1000) * 1000 + (v % 100) + 10400; }
-constexpr int MeldTile(int v) { return v % 100; }
-constexpr int MeldKind(int v) { return (v % 1000) / 100; }
+#include "frame/codes.h"
+
+// ---- Melds (their codes and helpers: frame/codes.h) -------------------------------
 // True when no seat has called or declared anything this hand.
 bool NoMeldOnTable();
 

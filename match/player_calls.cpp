@@ -6,15 +6,6 @@
 
 namespace {
 
-int FirstEmptyMeld() {
-  for (int m = 0; m < kMeldSlots; ++m)
-    if (g_melds[0][m] == 0) return m;
-  return -1;
-}
-
-bool IsDragon(int t) { return t == 41 || t == 49 || t == 51; }
-bool IsWind(int t) { return t == 59 || t == 61 || t == 69 || t == 71; }
-
 void PayPenalty() {
   g_points[0] -= 1000;
   g_riichiPot += 1000;
@@ -24,7 +15,7 @@ void PayPenalty() {
 
 int MakePlayerPon(int t) {
   const int d = g_turn;
-  const int meld = FirstEmptyMeld();
+  const int meld = FirstEmptySlot(g_melds[0], kMeldSlots);
   bool made = false;
   // One pon from the first pair, however many copies the hand holds.
   for (int i = 0; i < 13 && meld >= 0; ++i) {
@@ -81,7 +72,7 @@ int MakePlayerChi(int t) {
   int lower = -1;
   for (int i = 0; i < 13; ++i)
     if (g_uiState[i] == UiState::Picked) lower = i;
-  const int meld = FirstEmptyMeld();
+  const int meld = FirstEmptySlot(g_melds[0], kMeldSlots);
   if (lower < 0 || meld < 0) return 0;  // the window closed during the pick
 
   const int low = g_hand[0][lower];
@@ -114,7 +105,7 @@ int MakePlayerChi(int t) {
 
 int MakePlayerOpenKan(int t) {
   const int d = g_turn;
-  const int meld = FirstEmptyMeld();
+  const int meld = FirstEmptySlot(g_melds[0], kMeldSlots);
   bool made = false;
   // One kan from the first three copies.
   for (int i = 0; i < 11 && meld >= 0; ++i) {

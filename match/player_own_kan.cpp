@@ -11,23 +11,13 @@
 
 namespace {
 
-bool IsPon(int v) { return v % 1000 >= 201 && v % 1000 <= 399; }
-
-void AppendMissed(int s, int t) {
-  for (int i = 0; i < kMissedSlots; ++i) {
-    if (g_missedTiles[s][i] == 0) {
-      g_missedTiles[s][i] = t;
-      return;
-    }
-  }
-}
 
 // Seat s's claim on the kan tile c; a concealed kan only to thirteen orphans.
 bool MayRob(int s, int c, bool concealed) {
   g_tsumoFlag = 0;
   g_testTile = c;
   ScanClaimOptions(s, c);
-  if (g_claimOption[s] != 4) return false;
+  if (g_claimOption[s] != ClaimOption::Ron) return false;
   return !concealed || g_yakuFlags[YakuId::Kokushi] == 1;
 }
 
@@ -44,30 +34,9 @@ void SettleRobbingWin(int s, int c, bool concealed) {
   ShowWinResult(s);
 }
 
-// Slots 0..12 ascending, empty slots last.
-void SortFirstThirteen() {
-  int* h = g_hand[0];
-  for (int i = 0; i < 13; ++i)
-    if (h[i] == 0) h[i] = 10000;
-  for (int i = 0; i < 12; ++i)
-    for (int j = i + 1; j < 13; ++j)
-      if (h[i] > h[j]) {
-        int x = h[i];
-        h[i] = h[j];
-        h[j] = x;
-      }
-  for (int i = 0; i < 13; ++i)
-    if (h[i] == 10000) h[i] = 0;
-}
-
 int ConcealedKan(int slot) {
   const int c = g_hand[0][slot];
-  for (int m = 0; m < kMeldSlots; ++m) {
-    if (g_melds[0][m] == 0) {
-      g_melds[0][m] = ConcealedKanMeldCode(c);
-      break;
-    }
-  }
+  AppendToFirstEmpty(g_melds[0], kMeldSlots, ConcealedKanMeldCode(c));
   for (int i = slot; i < slot + 4; ++i) g_hand[0][i] = 0;
   g_kanRobWindow = 1;
   g_testTile = c;
@@ -111,7 +80,7 @@ int ConcealedKan(int slot) {
 int AddedKan(int slot) {
   const int c = g_hand[0][slot];
   for (int m = 0; m < kMeldSlots; ++m) {
-    if (IsPon(g_melds[0][m]) && MeldTile(g_melds[0][m]) == c) {
+    if (IsPonMeld(g_melds[0][m]) && MeldTile(g_melds[0][m]) == c) {
       g_melds[0][m] = AddedKanMeldCode(g_melds[0][m]);
       break;
     }
@@ -122,8 +91,8 @@ int AddedKan(int slot) {
   g_tsumoFlag = 0;
 
   int option[4] = {};
-  for (int s = 1; s <= 3; ++s) option[s] = MayRob(s, c, false) ? 4 : 0;
-  if (option[1] == 4 && option[2] == 4 && option[3] == 4) {
+  for (int s = 1; s <= 3; ++s) option[s] = MayRob(s, c, false) ? ClaimOption::Ron : ClaimOption::None;
+  if (option[1] == ClaimOption::Ron && option[2] == ClaimOption::Ron && option[3] == ClaimOption::Ron) {
     g_openHandsMask = 7;
     ResolveDrawnHand(DrawKind::TripleRon);
     g_dealerShare = 1;
@@ -136,10 +105,10 @@ int AddedKan(int slot) {
       robbed = true;
       bool later = false;
       for (int o = s + 1; o <= 3; ++o)
-        if (option[o] == 4) later = true;
+        if (option[o] == ClaimOption::Ron) later = true;
       if (!(later && g_ruleDoubleRon == 1)) return 1;
     }
-    AppendMissed(s, c);
+    AppendToFirstEmpty(g_missedTiles[s], kMissedSlots, c);
   }
   if (robbed) return 1;
 
@@ -169,7 +138,7 @@ int MakePlayerOwnKan() {
   for (int i = 0; i < kHandSlots; ++i) {
     for (int m = 0; m < kMeldSlots; ++m) {
       int v = g_melds[0][m];
-      if (g_hand[0][i] != 0 && IsPon(v) && MeldTile(v) == g_hand[0][i]) g_uiState[i] = UiState::AddedKanEnabled;
+      if (g_hand[0][i] != 0 && IsPonMeld(v) && MeldTile(v) == g_hand[0][i]) g_uiState[i] = UiState::AddedKanEnabled;
     }
   }
   WaitForPlayerChoice(0);
@@ -186,7 +155,7 @@ int MakePlayerOwnKan() {
         break;
       }
     }
-    SortFirstThirteen();
+    SortSlotsEmptiesLast(g_hand[0], 13);
     return 2;
   }
   for (int i = 0; i <= 10; ++i)

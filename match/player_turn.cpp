@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsTerminalOrHonour(int t) { return t != 0 && (t % 10 == 1 || t % 10 == 9); }
-
 int LastOccupiedSlot() {
   for (int i = kHandSlots - 1; i >= 0; --i)
     if (g_hand[0][i] != 0) return i;
@@ -22,9 +20,8 @@ int LastOccupiedSlot() {
 // Distinct terminal and honour kinds in the 14 slots, one more when every
 // slot holds a terminal or honour.
 int NineTerminalsCount() {
-  static const int kKinds[13] = {11, 19, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
   int k = 0;
-  for (int kind : kKinds) {
+  for (int kind : kTerminalAndHonourKinds) {
     for (int i = 0; i < kHandSlots; ++i) {
       if (g_hand[0][i] == kind) {
         ++k;

@@ -131,7 +131,7 @@ bool PlayPass(int p, int* riichiMusicStarted, bool* endedByExitA) {
       return false;
     }
     int first = g_river[0][0];
-    if ((first == 59 || first == 61 || first == 69 || first == 71) && g_river[1][0] == first &&
+    if (IsWind(first) && g_river[1][0] == first &&
         g_river[2][0] == first && g_river[3][0] == first) {
       ResolveDrawnHand(DrawKind::FourWinds);
       return false;

@@ -74,19 +74,4 @@ void DealHands() {
   }
 }
 
-void SortHand(int seat) {
-  int* hand = g_hand[seat];
-  for (int i = 0; i < kHandSlots; ++i)
-    if (hand[i] == 0) hand[i] = 10000;
-  for (int i = 0; i < kHandSlots - 1; ++i) {
-    for (int j = i + 1; j < kHandSlots; ++j) {
-      if (hand[i] > hand[j]) {
-        int x = hand[i];
-        hand[i] = hand[j];
-        hand[j] = x;
-      }
-    }
-  }
-  for (int i = 0; i < kHandSlots; ++i)
-    if (hand[i] == 10000) hand[i] = 0;
-}
+void SortHand(int seat) { SortSlotsEmptiesLast(g_hand[seat], kHandSlots); }

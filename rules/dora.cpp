@@ -18,15 +18,15 @@ int CountForIndicator(int seat, const int sorted[14], int indicator, bool ura) {
   for (int m = 0; m < 4; ++m) {
     const int code = g_melds[seat][m];
     if (code == 0) continue;
-    const int kind = code % 1000 / 100;
-    const int low = code % 100;
-    if (kind >= 4) {
+    const int kind = MeldKind(code);
+    const int low = MeldTile(code);
+    if (kind >= Meld::OpenKan) {
       if (low == dora) count += 4;
     } else if (ura) {
       continue;
-    } else if (kind == 2) {
+    } else if (kind == Meld::Pon) {
       if (low == dora) count += 3;
-    } else if (kind == 0) {
+    } else if (kind == Meld::Chi) {
       if (dora == low || dora == low + 1 || dora == low + 2) count += 1;
     }
   }

@@ -3,6 +3,8 @@
 // wait class). Only the rules/ files that make up the evaluator include it.
 #pragma once
 
+#include "frame/codes.h"  // IsTerminalOrHonour, IsDragon, IsWind
+
 namespace eval {
 
 // Per-call state, set up by EvaluateHand before the readings are tried.
@@ -26,10 +28,6 @@ inline constexpr int kWaitClosed = 1;
 inline constexpr int kWaitTwoSided = 2;
 inline constexpr int kWaitClosedThenTwoSided = 3;
 inline constexpr int kWaitRonTriplet = 4;
-
-inline bool EndsInOneOrNine(int tile) { return tile % 10 == 1 || tile % 10 == 9; }
-inline bool IsDragon(int tile) { return tile == 41 || tile == 49 || tile == 51; }
-inline bool IsWind(int tile) { return tile == 59 || tile == 61 || tile == 69 || tile == 71; }
 
 // dora.cpp: dora of the sorted copy and the seat's melds.
 int CountDora(int seat, const int sorted[14]);

@@ -50,7 +50,7 @@ int CountFourSetFu(int seat) {
     const int set = g_evalSets[s];
     const int kind = set / 100;
     const int tile = set % 100;
-    const int outer = EndsInOneOrNine(tile) ? 2 : 1;  // terminals and honours double
+    const int outer = IsTerminalOrHonour(tile) ? 2 : 1;  // terminals and honours double
     if (kind % 2 == 0) allConcealed = false;
     switch (kind) {
       case 2: fu += 2 * outer; break;

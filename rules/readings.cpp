@@ -11,8 +11,6 @@ int g_readings[72][14][5];
 
 namespace {
 
-constexpr int kEmptySortKey = 10000;
-
 // Closes the gaps of slots 0-11, keeping the order of the tiles.
 void PackWork(int work[14]) {
   int to = 0;
@@ -27,25 +25,10 @@ void PackWork(int work[14]) {
 
 }  // namespace
 
-void SortTiles14(int tiles[14]) {
-  // Empty slots sort as 10000, after every tile. Any sort of plain ints gives
-  // the same order, so an insertion sort stands in for the exchange sort.
-  for (int i = 1; i < 14; ++i) {
-    const int t = tiles[i];
-    const int key = t == 0 ? kEmptySortKey : t;
-    int j = i - 1;
-    while (j >= 0 && (tiles[j] == 0 ? kEmptySortKey : tiles[j]) > key) {
-      tiles[j + 1] = tiles[j];
-      --j;
-    }
-    tiles[j + 1] = t;
-  }
-}
-
 void BuildSortedWorkCopy(int seat, int tile, int copy[14]) {
   for (int i = 0; i < 13; ++i) copy[i] = g_hand[seat][i];
   copy[13] = tile;
-  SortTiles14(copy);
+  SortSlotsEmptiesLast(copy, 14);
 }
 
 int FormFourSetReading(int seat, const int saved[14], int p, int work[14]) {
@@ -61,7 +44,7 @@ int FormFourSetReading(int seat, const int saved[14], int p, int work[14]) {
   for (int t = 0; t < 4; ++t) {
     const int meld = g_melds[seat][t];
     if (meld != 0) {
-      g_evalSets[t] = meld % 1000;
+      g_evalSets[t] = MeldSetCode(meld);
       continue;
     }
     const int x = work[0];
@@ -88,7 +71,7 @@ void EnumerateReadings(int seat, int tile) {
   int work[14];
   for (int i = 0; i < 14; ++i) saved[i] = g_hand[seat][i];
   saved[13] = tile;
-  SortTiles14(saved);
+  SortSlotsEmptiesLast(saved, 14);
   const bool storable = tile >= 0 && tile < 72;
   for (int p = 0; p < 13; ++p) {
     for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
@@ -118,10 +101,9 @@ int IsThirteenOrphans(const int copy[14]) {
   // all 13 kinds are present (one point each), so a slot that fails the
   // first condition settles it at once.
   for (int i = 0; i < 14; ++i) {
-    if (copy[i] == 0 || !EndsInOneOrNine(copy[i])) return 0;
+    if (copy[i] == 0 || !IsTerminalOrHonour(copy[i])) return 0;
   }
-  static constexpr int kOrphans[13] = {11, 19, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
-  for (int kind : kOrphans) {
+  for (int kind : kTerminalAndHonourKinds) {
     bool present = false;
     for (int i = 0; i < 14 && !present; ++i) present = copy[i] == kind;
     if (!present) return 0;

@@ -28,9 +28,6 @@ void EnumerateReadings(int seat, int tile);
 // sorts it ascending with empty slots (0) last.
 void BuildSortedWorkCopy(int seat, int tile, int copy[14]);
 
-// Sorts 14 tiles ascending, 0 last (exchange sort: swap only when greater).
-void SortTiles14(int tiles[14]);
-
 // One greedy four-set reading of pair candidate p from the sorted copy
 // `saved`. Returns 0 without touching anything when slots p, p+1 do not hold
 // the same non-zero tile. Otherwise sets g_evalPair to the pair, builds

@@ -116,11 +116,11 @@ bool RereadingHolds(int firstTriplet, int run) {
   const int r = SetTile(run);
   if (r % 10 != 1 && r % 10 != 7) return false;
   const int pair = g_evalPair;
-  if (pair > 40 || !EndsInOneOrNine(pair)) return false;
+  if (pair > 40 || !IsTerminalOrHonour(pair)) return false;
   const int t = g_testTile;
   // The ending condition holds for all three alternatives: a 7-8-9 won on
   // its 7 is a closed wait and must not turn into pinfu.
-  return (t == x || t == r || t == r + 2) && EndsInOneOrNine(t);
+  return (t == x || t == r || t == r + 2) && IsTerminalOrHonour(t);
 }
 
 void ApplyRereading() {
@@ -211,11 +211,11 @@ void TestFourSetYaku(int seat) {
     }
   }
 
-  bool chanta = EndsInOneOrNine(pair);
+  bool chanta = IsTerminalOrHonour(pair);
   bool junchan = chanta && pair < 40;
   for (int i = 0; i < 4; ++i) {
     const int t = SetTile(i);
-    if (!EndsInOneOrNine(t) && !(IsRun(i) && t % 10 == 7)) chanta = false;
+    if (!IsTerminalOrHonour(t) && !(IsRun(i) && t % 10 == 7)) chanta = false;
     if (t > 40) junchan = false;
   }
   junchan = junchan && chanta;

@@ -148,13 +148,13 @@ void Fail(const std::string& what) {
 }
 
 bool ValidMeld(int v) {
-  const int t = v / 1000, k = (v % 1000) / 100, c = v % 100;
+  const int t = MeldGroup(v), k = MeldKind(v), c = MeldTile(v);
   if (!IsTileCode(c)) return false;
   switch (k) {
-    case 0: return t >= 1 && t <= 9 && c < 40 && c % 10 <= 7;
-    case 2: return t >= 1 && t <= 9;
-    case 4: return (t >= 1 && t <= 9) || t == 11 || t == 14 || t == 17;
-    case 5: return t == 10;
+    case Meld::Chi: return t >= 1 && t <= 9 && c < 40 && c % 10 <= 7;
+    case Meld::Pon: return t >= 1 && t <= 9;
+    case Meld::OpenKan: return (t >= 1 && t <= 9) || t == 11 || t == 14 || t == 17;
+    case Meld::ConcealedKan: return t == kConcealedKanGroup;
     default: return false;
   }
 }
@@ -224,13 +224,13 @@ void CheckTable() {
       for (int m = 0; m < kMeldSlots; ++m) {
         int v = g_melds[s][m];
         if (v == 0) continue;
-        int c = v % 100, k = (v % 1000) / 100;
-        if (k == 0) {
+        int c = MeldTile(v), k = MeldKind(v);
+        if (k == Meld::Chi) {
           add(c, 1);
           add(c + 1, 1);
           add(c + 2, 1);
         } else {
-          add(c, k == 2 ? 3 : 4);
+          add(c, k == Meld::Pon ? 3 : 4);
         }
       }
     }
@@ -326,7 +326,7 @@ void FinishHand() {
     if (z.riichiDeclared[s] == 1 || z.riichi[s] == 1) ++m.seat[s].riichi;
     m.seat[s].calls += z.callCount[s];
     for (int k = 0; k < kMeldSlots; ++k) {
-      if (z.melds[s][k] != 0 && (z.melds[s][k] % 1000) / 100 >= 4) ++m.seat[s].kans;
+      if (IsKanMeld(z.melds[s][k])) ++m.seat[s].kans;
     }
   }
   if (g_watch.handWon) {

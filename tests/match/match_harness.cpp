@@ -203,12 +203,12 @@ std::string CheckInvariantsNow() {
         int v = g_melds[s][m];
         if (v == 0) continue;
         int c = MeldTile(v), kind = MeldKind(v);
-        if (kind == 0) {
+        if (kind == Meld::Chi) {
           ++count[c];
           ++count[c + 1];
           ++count[c + 2];
         } else {
-          count[c] += kind == 2 ? 3 : 4;
+          count[c] += kind == Meld::Pon ? 3 : 4;
         }
       }
     }

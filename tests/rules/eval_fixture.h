@@ -69,21 +69,20 @@ inline int MeldCodeOf(const std::string& description, int seat, int* called) {
   const int d = FeederNumber(seat);
   if (kind == "pon") {
     ++*called;
-    return 3000 * d + tile - 1800;
+    return PonMeldCode(d, tile);
   }
   if (kind == "chi") {
     ++*called;
-    return 3000 * d + tile - 2000;
+    return ChiMeldCode(d, tile, 0);
   }
   if (kind == "kan") {
     ++*called;
-    return 3000 * d + tile - 1600;
+    return OpenKanMeldCode(d, tile);
   }
-  if (kind == "ankan") return tile + 10500;
+  if (kind == "ankan") return ConcealedKanMeldCode(tile);
   if (kind == "kakan") {
     ++*called;
-    const int pon = 3000 * d + tile - 1800;
-    return pon / 1000 * 1000 + pon % 100 + 10400;
+    return AddedKanMeldCode(PonMeldCode(d, tile));
   }
   ADD_FAILURE() << "bad meld: " << description;
   return 0;

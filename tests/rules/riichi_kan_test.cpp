@@ -179,7 +179,7 @@ TEST(RiichiKanProperty, AnAllowedKanKeepsTheWinningTiles) {
     for (int t : hand)
       if (t != kan) rest.push_back(t);
     SeatHand(rest);
-    g_melds[1][0] = kan + 10500;  // the concealed kan
+    g_melds[1][0] = ConcealedKanMeldCode(kan);
     std::string shown;
     for (int t : hand) shown += std::to_string(t) + " ";
     EXPECT_EQ(WinningTiles(), before) << "hand " << shown << "kan " << kan;
