@@ -40,6 +40,11 @@ int MakePlayerPon(int t);
 int MakePlayerChi(int t);
 int MakePlayerOpenKan(int t);
 int MakePlayerOwnKan();
+// The tile k of `maker`'s new concealed or added kan offered to the other
+// seats (g_kanRobWindow 1, g_tsumoFlag 0 while it is). True when the hand is
+// over: the kan was robbed (every win settled and shown, the hand result the
+// last win's) or every other seat claimed it (an abortive draw).
+bool OfferKanTile(int maker, int k, bool concealed);
 
 #ifdef RAIMEI_TEST_HOOKS
 // Test builds only: told at every head of the turn loop, before its test.

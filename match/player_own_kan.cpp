@@ -1,5 +1,5 @@
-// player_own_kan.cpp -- the player's concealed and added kans, with the
-// robbing of the kan tile by the computer seats.
+// player_own_kan.cpp -- the player's concealed and added kans; the kan tile
+// is offered to the computer seats for robbing first (OfferKanTile).
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "match/abilities.h"
@@ -11,29 +11,6 @@
 
 namespace {
 
-
-// Seat s's claim on the kan tile c; a concealed kan only to thirteen orphans.
-bool MayRob(int s, int c, bool concealed) {
-  g_tsumoFlag = 0;
-  g_testTile = c;
-  ScanClaimOptions(s, c);
-  if (g_claimOption[s] != ClaimOption::Ron) return false;
-  return !concealed || g_yakuFlags[YakuId::Kokushi] == 1;
-}
-
-// The robber's ron, paid by the player. The one-pin check counts the robber's
-// 14 slots: it comes before the kan tile is laid in for a concealed kan and
-// after it for an added kan.
-void SettleRobbingWin(int s, int c, bool concealed) {
-  PlaySoundHandle(g_voiceRon[s], 0, 1);
-  if (concealed) CheckOnePinHand(s);
-  g_hand[s][13] = c;
-  g_testTile = c;
-  if (!concealed) CheckOnePinHand(s);
-  SettleWin(s, 0);
-  ShowWinResult(s);
-}
-
 int ConcealedKan(int slot) {
   const int c = g_hand[0][slot];
   AppendToFirstEmpty(g_melds[0], kMeldSlots, ConcealedKanMeldCode(c));
@@ -41,29 +18,7 @@ int ConcealedKan(int slot) {
   g_kanRobWindow = 1;
   g_testTile = c;
   g_tsumoFlag = 0;
-
-  if (MayRob(1, c, true) && MayRob(2, c, true) && MayRob(3, c, true)) {
-    g_openHandsMask = 7;
-    ResolveDrawnHand(DrawKind::TripleRon);
-    g_dealerShare = 1;
-    return 1;
-  }
-  bool robbed = false;
-  for (int s = 1; s <= 3; ++s) {
-    if (!MayRob(s, c, true)) continue;
-    SettleRobbingWin(s, c, true);
-    robbed = true;
-    // Asking the later seats must not undo the settled win: a seat that
-    // cannot rob leaves an empty hand result behind.
-    const int share = g_dealerShare, nonDealerShare = g_nonDealerShare, chombo = g_chomboFlag;
-    bool later = false;
-    for (int o = s + 1; o <= 3 && !later; ++o) later = MayRob(o, c, true);
-    g_dealerShare = share;
-    g_nonDealerShare = nonDealerShare;
-    g_chomboFlag = chombo;
-    if (!(later && g_ruleDoubleRon == 1)) return 1;
-  }
-  if (robbed) return 1;
+  if (OfferKanTile(Seat::Player, c, true)) return 1;
 
   g_kanRobWindow = 0;
   g_tsumoFlag = 1;
@@ -89,28 +44,7 @@ int AddedKan(int slot) {
   g_kanRobWindow = 1;
   g_testTile = c;
   g_tsumoFlag = 0;
-
-  int option[4] = {};
-  for (int s = 1; s <= 3; ++s) option[s] = MayRob(s, c, false) ? ClaimOption::Ron : ClaimOption::None;
-  if (option[1] == ClaimOption::Ron && option[2] == ClaimOption::Ron && option[3] == ClaimOption::Ron) {
-    g_openHandsMask = 7;
-    ResolveDrawnHand(DrawKind::TripleRon);
-    g_dealerShare = 1;
-    return 1;
-  }
-  bool robbed = false;
-  for (int s = 1; s <= 3; ++s) {
-    if (MayRob(s, c, false)) {
-      SettleRobbingWin(s, c, false);
-      robbed = true;
-      bool later = false;
-      for (int o = s + 1; o <= 3; ++o)
-        if (option[o] == ClaimOption::Ron) later = true;
-      if (!(later && g_ruleDoubleRon == 1)) return 1;
-    }
-    AppendToFirstEmpty(g_missedTiles[s], kMissedSlots, c);
-  }
-  if (robbed) return 1;
+  if (OfferKanTile(Seat::Player, c, false)) return 1;
 
   g_tsumoFlag = 1;
   for (int s = 0; s < kSeatCount; ++s) g_ippatsu[s] = 0;

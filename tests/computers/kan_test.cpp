@@ -295,6 +295,75 @@ TEST_F(ComputerKan, ARobbedKanEndsTheHandWithTheRobbersWinAlone) {
   }
 }
 
+// One robbing routine for every kan: the player's and a computer's, concealed
+// and added, with and without the double-ron rule. Thirteen orphans waiting
+// on 19 robs either kind; the concealed kan asks the computers in seat order,
+// the added kan every seat in turn order from the maker.
+TEST_F(ComputerKan, TheKanTileIsOfferedInOrderToEveryRobber) {
+  struct Row {
+    const char* what;
+    int maker;
+    bool concealed;
+    int doubleRon;
+    std::vector<int> robbers;   // seats holding thirteen orphans on 19
+    std::vector<int> winners;   // empty with three robbers: the abortive draw
+    std::vector<int> missedBy;  // seats with 19 in their missed list afterwards
+  } rows[] = {
+      {"player's concealed kan", 0, true, 0, {1, 3}, {1}, {}},
+      {"player's concealed kan, double ron", 0, true, 1, {1, 3}, {1, 3}, {}},
+      {"player's added kan", 0, false, 0, {1, 3}, {1}, {}},
+      {"player's added kan, double ron", 0, false, 1, {1, 3}, {1, 3}, {1, 2}},
+      {"seat 2's concealed kan", 2, true, 0, {1, 3}, {1}, {}},
+      {"seat 2's concealed kan, double ron", 2, true, 1, {1, 3}, {1, 3}, {}},
+      {"seat 2's added kan", 2, false, 0, {1, 3}, {3}, {}},
+      {"seat 2's added kan, double ron", 2, false, 1, {1, 3}, {3, 1}, {3, 0}},
+      {"player's concealed kan, three robbers", 0, true, 1, {1, 2, 3}, {}, {}},
+      {"player's added kan, three robbers", 0, false, 1, {1, 2, 3}, {}, {}},
+  };
+  const std::vector<int> kokushiOn19 = {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71};
+  const std::vector<int> noWait = {12, 15, 18, 22, 25, 28, 32, 36, 39, 49, 51, 61, 69};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
+    g_ruleDoubleRon = r.doubleRon;
+    auto among = [](const std::vector<int>& seats, int s) {
+      for (int x : seats)
+        if (x == s) return true;
+      return false;
+    };
+    for (int s = 0; s < kSeatCount; ++s) {
+      if (s != r.maker) Hand(s, among(r.robbers, s) ? kokushiOn19 : noWait);
+    }
+    Hand(r.maker, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_kanRobWindow = 1;
+    g_testTile = 19;
+    g_tsumoFlag = 0;
+    EXPECT_TRUE(OfferKanTile(r.maker, 19, r.concealed));
+    if (r.winners.empty()) {
+      EXPECT_EQ(g_dealerShare, 1);  // the abortive draw: nobody pays
+      for (int s = 0; s < kSeatCount; ++s) EXPECT_EQ(Total(s), 25000) << s;
+      continue;
+    }
+    EXPECT_GT(g_dealerShare, 0);
+    EXPECT_EQ(g_chomboFlag, 0);
+    for (int s = 0; s < kSeatCount; ++s) {
+      if (among(r.winners, s)) {
+        EXPECT_EQ(Total(s), 25000 + 32000) << s;
+        EXPECT_EQ(g_hand[s][13], 19) << s;
+      } else if (s != r.maker) {
+        EXPECT_EQ(Total(s), 25000) << s;
+        EXPECT_EQ(g_hand[s][13], 0) << s;
+      }
+      bool missed = false;
+      for (int m = 0; m < kMissedSlots; ++m) missed |= g_missedTiles[s][m] == 19;
+      EXPECT_EQ(missed, among(r.missedBy, s)) << s;
+    }
+    EXPECT_EQ(Total(r.maker), 25000 - 32000 * static_cast<int>(r.winners.size()));
+    ExpectZeroSum();
+  }
+}
+
 // The player's false ron on an added kan that a computer robs is dropped: it
 // leaves neither a chombo nor its figures behind the robber's win.
 TEST_F(ComputerKan, ADroppedFalseRonLeavesTheRobbersWinAsSettled) {
