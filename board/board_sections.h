@@ -17,19 +17,19 @@ double SeatTurn(int seat);
 void DrawTileFace(int x, int y, int tile, bool sideways);
 void DrawTileFaceRotated(int cx, int cy, double angle, int tile);
 
-// Sections 4, 6 and 7: portraits, the pending-point transfer, the scores.
+// The seats' portraits, the pending-point transfer and the scores (scores.cpp).
 void DrawPortraits();
 void TransferPendingPoints();
 void DrawScores();
-// Sections 8 and 10.
+// The answer timer and the action buttons (buttons_timer.cpp).
 void DrawAnswerTimer();
 void DrawActionButtons();
-// Section 12.
+// The dead wall with its indicators (dead_wall.cpp).
 void DrawDeadWall();
-// Sections 13 and 15.
+// The player's hand and the computers' hands (hands.cpp).
 void DrawPlayerHand();
 void DrawComputerHands();
-// Section 14: slot `slot` (0-3) of `seat`.
+// Meld slot `slot` (0-3) of `seat` (melds.cpp).
 void DrawMeldSlot(int seat, int slot);
-// Section 16: slot `slot` (0-49) of `seat`'s river.
+// River slot `slot` (0-49) of `seat` (rivers.cpp).
 void DrawRiverSlot(int seat, int slot);

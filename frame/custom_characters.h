@@ -23,7 +23,7 @@ extern CustomCharacter g_customCharacters[4];
 // Reads "chara1\chara.txt" .. "chara4\chara.txt" (needs g_clearState).
 void LoadCustomCharacters();
 
-// The pieces under LoadCustomCharacters: no platform, no file, no game text.
+// The building blocks under LoadCustomCharacters: no platform, no file, no game text.
 // Reads one "chara.txt" held in memory (CR LF read as LF) into `c`, zeroed
 // first; a text that ends before the last profile line leaves ability 100.
 void ParseCustomCharacterText(const char* bytes, std::size_t size, CustomCharacter* c);

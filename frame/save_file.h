@@ -20,7 +20,7 @@ int ExportBonusText();
 // files of "save.bin" and "おまけ.txt" (start-up, before the first read).
 void RemoveStaleTemporarySaves();
 
-// The pieces under the file functions (no platform, no file).
+// The building blocks under the file functions (no platform, no file).
 // The values of a missing file.
 void SetSaveDefaults();
 // The 84 bytes the current settings are written as.

@@ -57,8 +57,10 @@ int ChooseComputerDiscard(int seat) {
     }
   }
 
-  // Sets, taken out of the working copy as they are found. Three empty
-  // entries count as a triplet too: the old scorer never guarded against it.
+  // Sets, taken out of the working copy as they are found. A taken-out or
+  // empty entry is 0, so three of them read as one more triplet: that only
+  // adds to slots already in a set or empty, never to a loose tile, so the
+  // loose tiles keep their order and the choice among them stays the same.
   for (int i = 0; i < 12; ++i) {
     for (int j = i + 1; j < 13; ++j) {
       for (int k = j + 1; k < 14; ++k) {

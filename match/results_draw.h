@@ -1,4 +1,4 @@
-// results_draw.h -- small pieces shared by the screens that end a hand or a
+// results_draw.h -- small helpers shared by the screens that end a hand or a
 // match (the win screen, the draw screen, the match result).
 #pragma once
 #include "frame/assets.h"

@@ -66,8 +66,9 @@ void StartRiichiMusic(int p, int* started) {
 }
 
 // One pass: the seat in g_turn plays its turn and its discard is resolved.
-// False when the hand ended inside it (exit B).
-bool PlayPass(int p, int* riichiMusicStarted, bool* endedByExitA) {
+// False when the hand ended inside it: by a win, a robbed kan or an abortive
+// draw, or (with *seatBelowZero set) by a seat's points falling below 0.
+bool PlayPass(int p, int* riichiMusicStarted, bool* seatBelowZero) {
   g_tsumoFlag = 1;
   for (int s = 0; s < kSeatCount; ++s) {
     if (g_turn != s) continue;
@@ -121,7 +122,7 @@ bool PlayPass(int p, int* riichiMusicStarted, bool* endedByExitA) {
   if (g_turn > 3) g_turn %= 4;
   for (int s = 0; s < kSeatCount; ++s) {
     if (g_points[s] < 0) {
-      *endedByExitA = true;
+      *seatBelowZero = true;
       return false;
     }
   }
@@ -145,24 +146,28 @@ bool PlayPass(int p, int* riichiMusicStarted, bool* endedByExitA) {
 
 void RunTurnLoop(int p, int* riichiMusicStarted) {
   bool skipHead = false;
-  bool exitA = false;
+  // The hand stops without a result of its own: the wall is used up, the
+  // window closed, a result was found at the head, or a seat fell below 0.
+  // The turn is handed over and the live count steps past the last tile, so
+  // that a used-up wall ends as the exhaustive draw.
+  bool stoppedWithoutResult = false;
   for (;;) {
     if (!skipHead) {
 #ifdef RAIMEI_TEST_HOOKS
       if (g_turnLoopObserver != nullptr) g_turnLoopObserver();
 #endif
       if (g_wallRemaining <= 0 || g_dealerShare != 0 || ProcessMessage() != 0) {
-        exitA = true;
+        stoppedWithoutResult = true;
         break;
       }
     }
     skipHead = false;
-    if (!PlayPass(p, riichiMusicStarted, &exitA)) break;
+    if (!PlayPass(p, riichiMusicStarted, &stoppedWithoutResult)) break;
     if ((g_playerAfterCall > 0 || g_computerAfterCall > 0) && g_wallRemaining == 0 &&
         ProcessMessage() == 0)
       skipHead = true;
   }
-  if (exitA) {
+  if (stoppedWithoutResult) {
     g_turn = kTurnHandOver;
     g_wallRemaining -= 1;
   }

@@ -72,8 +72,12 @@ extern int g_han;
 extern int g_fu;
 extern int g_doraCount;
 extern int g_yakumanFlag;
-extern int g_dealerShare;      // figure A; also the match's end-of-hand flag
-extern int g_nonDealerShare;   // figure B
+// The dealer's share of a self-draw, twice the basic points (4000 for a
+// mangan); a ron's settlement replaces it with the whole ron payment. Also the
+// match's end-of-hand flag: 0 while the hand goes on.
+extern int g_dealerShare;
+// Each non-dealer's share of a non-dealer's self-draw: the basic points.
+extern int g_nonDealerShare;
 extern int g_chomboFlag;
 // Work areas of one evaluation (nothing a caller may rely on afterwards).
 extern int g_evalSets[7];

@@ -19,15 +19,15 @@ namespace {
 // Four hands that give nothing to claim on a discarded North; seat 1 (the
 // seat after the dealer, the player) waits on 25 and 28 with tanyao, pinfu
 // and iipeikou.
-WallSpec Spec(int seat1Draw) {
-  WallSpec spec;
-  spec.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 41, 49, 51, 59};
-  spec.hands[1] = {22, 22, 23, 23, 24, 24, 26, 27, 34, 35, 36, 38, 38};
-  spec.hands[2] = {12, 15, 18, 21, 29, 31, 37, 39, 41, 49, 51, 59, 61};
-  spec.hands[3] = {13, 16, 19, 14, 17, 33, 39, 41, 49, 51, 59, 69, 71};
-  spec.draws = {71, seat1Draw, 12, 13};
-  spec.doraIndicator = 69;
-  return spec;
+WallLayout Layout(int seat1Draw) {
+  WallLayout layout;
+  layout.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 41, 49, 51, 59};
+  layout.hands[1] = {22, 22, 23, 23, 24, 24, 26, 27, 34, 35, 36, 38, 38};
+  layout.hands[2] = {12, 15, 18, 21, 29, 31, 37, 39, 41, 49, 51, 59, 61};
+  layout.hands[3] = {13, 16, 19, 14, 17, 33, 39, 41, 49, 51, 59, 69, 71};
+  layout.draws = {71, seat1Draw, 12, 13};
+  layout.doraIndicator = 69;
+  return layout;
 }
 
 struct Seen {
@@ -41,7 +41,7 @@ Seen PlayFirstHand(int seat1Draw) {
   g_ruleChanceYaku = 0;  // no first-turn yakuman
   for (int s = 0; s < 4; ++s) g_seatCharacter[s] = 40;  // riichi level 4
   std::vector<int> raws = SeatingRandoms(0);
-  std::vector<int> wall = WallRandoms(BuildWallKinds(Spec(seat1Draw)));
+  std::vector<int> wall = WallRandoms(BuildWallKinds(Layout(seat1Draw)));
   raws.insert(raws.end(), wall.begin(), wall.end());
   QueueRandomValues(raws);
   InstallPolicy([](int) { return TsumogiriAction(); });
@@ -88,17 +88,17 @@ TEST(StackedWall, ComputerDeclaresRiichiAndTheDepositFollows) {
 // The player (dealer) throws a drawn White; seat 2, call level 3 with two dora
 // and a pair of White, pons it and throws at once: seat 1 is passed over.
 TEST(StackedWall, ComputerPonsTheDragonAndDiscardsWithoutDrawing) {
-  WallSpec spec;
-  spec.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 49, 51, 59, 61};
-  spec.hands[1] = {13, 16, 19, 23, 26, 29, 32, 36, 39, 51, 59, 61, 69};
-  spec.hands[2] = {12, 15, 18, 22, 22, 27, 35, 38, 41, 41, 61, 69, 71};
-  spec.hands[3] = {12, 15, 18, 24, 27, 33, 36, 39, 49, 51, 59, 69, 71};
-  spec.draws = {41};
-  spec.doraIndicator = 21;  // the two 22s are dora
+  WallLayout layout;
+  layout.hands[0] = {11, 14, 17, 21, 29, 31, 33, 37, 39, 49, 51, 59, 61};
+  layout.hands[1] = {13, 16, 19, 23, 26, 29, 32, 36, 39, 51, 59, 61, 69};
+  layout.hands[2] = {12, 15, 18, 22, 22, 27, 35, 38, 41, 41, 61, 69, 71};
+  layout.hands[3] = {12, 15, 18, 24, 27, 33, 36, 39, 49, 51, 59, 69, 71};
+  layout.draws = {41};
+  layout.doraIndicator = 21;  // the two 22s are dora
   FreshMatchState(3);
   for (int s = 0; s < 4; ++s) g_seatCharacter[s] = 90;  // call level 3
   std::vector<int> raws = SeatingRandoms(0);
-  std::vector<int> wall = WallRandoms(BuildWallKinds(spec));
+  std::vector<int> wall = WallRandoms(BuildWallKinds(layout));
   raws.insert(raws.end(), wall.begin(), wall.end());
   QueueRandomValues(raws);
   InstallPolicy([](int) { return TsumogiriAction(); });

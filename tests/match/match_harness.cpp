@@ -54,7 +54,7 @@ std::vector<int> DealSlots(int k) {
   return slots;
 }
 
-std::vector<int> BuildWallKinds(const WallSpec& spec) {
+std::vector<int> BuildWallKinds(const WallLayout& layout) {
   std::vector<int> kinds(kWallSize, 0);
   std::map<int, int> left;
   for (int k : kTileKinds) left[k] = 4;
@@ -64,11 +64,11 @@ std::vector<int> BuildWallKinds(const WallSpec& spec) {
   };
   for (int k = 0; k < 4; ++k) {
     std::vector<int> slots = DealSlots(k);
-    for (size_t i = 0; i < spec.hands[k].size() && i < slots.size(); ++i) put(slots[i], spec.hands[k][i]);
+    for (size_t i = 0; i < layout.hands[k].size() && i < slots.size(); ++i) put(slots[i], layout.hands[k][i]);
   }
-  for (size_t i = 0; i < spec.draws.size(); ++i) put(52 + static_cast<int>(i), spec.draws[i]);
-  for (size_t j = 0; j < spec.deadWall.size(); ++j) put(135 - static_cast<int>(j), spec.deadWall[j]);
-  if (spec.doraIndicator != 0) put(131, spec.doraIndicator);
+  for (size_t i = 0; i < layout.draws.size(); ++i) put(52 + static_cast<int>(i), layout.draws[i]);
+  for (size_t j = 0; j < layout.deadWall.size(); ++j) put(135 - static_cast<int>(j), layout.deadWall[j]);
+  if (layout.doraIndicator != 0) put(131, layout.doraIndicator);
   int next = 0;
   for (int slot = 0; slot < kWallSize; ++slot) {
     if (kinds[slot] != 0) continue;

@@ -22,13 +22,13 @@ std::vector<int> SeatingRandoms(int dealerShift = 0);
 // filled with the tiles left, in kind order. hands[k] goes to the seat k
 // places after the dealer; draws[i] is the i-th live draw after the deal
 // (slot 52 + i); deadWall[j] is slot 135 - j (replacement tiles first).
-struct WallSpec {
+struct WallLayout {
   std::vector<int> hands[4];
   std::vector<int> draws;
   std::vector<int> deadWall;
   int doraIndicator = 0;  // slot 131 when non-zero
 };
-std::vector<int> BuildWallKinds(const WallSpec& spec);
+std::vector<int> BuildWallKinds(const WallLayout& layout);
 // The wall slots of the deal that reach the seat k places after the dealer.
 std::vector<int> DealSlots(int k);
 

@@ -127,28 +127,28 @@ TEST(MatchRunTest, ScreenshotOfTheBoardMidHand) {
 }
 
 // The player is the dealer (seat 0); hands[k] is seat k's.
-std::vector<int> StackedMatchRandoms(const WallSpec& spec) {
+std::vector<int> StackedMatchRandoms(const WallLayout& layout) {
   std::vector<int> raws = SeatingRandoms(0);
-  std::vector<int> wall = WallRandoms(BuildWallKinds(spec));
+  std::vector<int> wall = WallRandoms(BuildWallKinds(layout));
   raws.insert(raws.end(), wall.begin(), wall.end());
   return raws;
 }
 
 // Computer hands of four sets and a lone middle tile: each discards what it
 // draws while that is a lone wind or terminal.
-WallSpec QuietComputers() {
-  WallSpec spec;
-  spec.hands[1] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 34, 35, 36, 15};
-  spec.hands[2] = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 25};
-  spec.hands[3] = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 26};
-  return spec;
+WallLayout QuietComputers() {
+  WallLayout layout;
+  layout.hands[1] = {21, 22, 23, 24, 25, 26, 27, 28, 29, 34, 35, 36, 15};
+  layout.hands[2] = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 25};
+  layout.hands[3] = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 26};
+  return layout;
 }
 
 TEST(MatchRunTest, FourSameWindsAsFirstDiscardsAbort) {
   FreshMatchState(3);
-  WallSpec spec = QuietComputers();
-  spec.draws = {69, 69, 69, 69};
-  QueueRandomValues(StackedMatchRandoms(spec));
+  WallLayout layout = QuietComputers();
+  layout.draws = {69, 69, 69, 69};
+  QueueRandomValues(StackedMatchRandoms(layout));
   std::vector<HeadRecord> heads;
   InstallPolicy([](int) { return TsumogiriAction(); });
   ObserveInvariants([&heads]() {
@@ -170,14 +170,14 @@ TEST(MatchRunTest, FourSameWindsAsFirstDiscardsAbort) {
 
 TEST(MatchRunTest, ManemanPaysTheCopierOncePerPair) {
   FreshMatchState(3);
-  WallSpec spec = QuietComputers();
+  WallLayout layout = QuietComputers();
   const int copied[5] = {69, 71, 11, 19, 39};  // the player and seat 1 draw these in turn
   const int others[5] = {41, 49, 51, 59, 61};  // seats 2 and 3 draw these in turn
   for (int k = 0; k < 5; ++k) {
-    spec.draws.insert(spec.draws.end(), {copied[k], copied[k], others[k], others[k]});
-    spec.deadWall.insert(spec.deadWall.end(), {copied[k], copied[k]});
+    layout.draws.insert(layout.draws.end(), {copied[k], copied[k], others[k], others[k]});
+    layout.deadWall.insert(layout.deadWall.end(), {copied[k], copied[k]});
   }
-  QueueRandomValues(StackedMatchRandoms(spec));
+  QueueRandomValues(StackedMatchRandoms(layout));
   // The head after seat 3's fifth discard (20 draws after the deal).
   bool checked = false;
   int taken[4] = {}, totals[4] = {};
