@@ -73,8 +73,18 @@ void HMouse(int* x, int* y) {
   *y = g_mouseY;
 }
 int HButtons() { return g_buttons.Read(); }
+bool HOpenAudio(void (*)(std::int16_t*, int)) { return false; }
+void HCloseAudio() {}
+// A blocking play is over once it starts: it takes no voice, and the clock
+// moves on by its length.
+void HWaitForSound(int, long long ms) { HWait(ms); }
+unsigned long long HClockMs() { return static_cast<unsigned long long>(g_clock); }
+void HSleepMs(int ms) { HWait(ms); }
+int HPresses() { return 0; }
 
-const Backend kHeadless{HStartup, HShutdown, HPump, HPresent, HWait, HMouse, HButtons};
+const Backend kHeadless{HStartup,   HShutdown,   HPump,         HPresent, HWait,
+                        HMouse,     HButtons,    false,         HOpenAudio, HCloseAudio,
+                        HWaitForSound, HClockMs, HSleepMs,      HPresses};
 
 bool WritePng(const std::string& path, const std::uint32_t* px) {
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
@@ -104,10 +114,6 @@ void ApplyFrameScript() {
   ApplyDue();
   if (g_hook) g_hook(g_frames);
   if (g_autoClose > 0 && g_frames >= g_autoClose) MarkWindowClosed();
-}
-
-void AdvanceClock(long long ms) {
-  if (ms > 0) g_clock += ms;
 }
 
 bool HeadlessEnabled() { return g_enabled; }

@@ -77,11 +77,12 @@ std::string Cp932ToUtf8(const char* text);
 
 // ---- Sound -----------------------------------------------------------------
 void ResetSounds();
-// The SDL back-end opens the device; without one every sound is silent.
-bool OpenAudioDevice();
-void CloseAudioDevice();
-bool AudioDeviceOpen();
 std::string SoundPath(int handle);
+// The mixer: the next `frames` frames (16-bit stereo, 44100 Hz) of every
+// voice playing. The audio device pulls them on its own thread.
+void MixFrames(std::int16_t* out, int frames);
+// Whether a play of the handle still sounds.
+bool SoundPlaying(int handle);
 
 // ---- Files -----------------------------------------------------------------
 // Reads a kit file: with archives on, "F\name" comes from member "name" of
@@ -134,16 +135,30 @@ struct Backend {
   void (*wait)(long long ms);
   void (*mouse)(int* x, int* y);
   int (*buttons)();
+
+  // Sound and the movie. The window plays them on the wall clock; headless
+  // there is no device, the movie is not shown and both only move the
+  // virtual clock on.
+  bool realTime;
+  // Opens the audio device, which pulls its frames from `mix`; false without
+  // one, and every sound is then silent.
+  bool (*openAudio)(void (*mix)(std::int16_t* out, int frames));
+  void (*closeAudio)();
+  // A blocking play of `sound`, `ms` long: returns once it has ended (or the
+  // window closed), pumping the window's events meanwhile.
+  void (*waitForSound)(int sound, long long ms);
+  // The movie's clock in ms, a short sleep, and the key and mouse-button
+  // presses seen so far (a press stops the movie).
+  unsigned long long (*clockMs)();
+  void (*sleepMs)(int ms);
+  int (*presses)();
 };
 const Backend& Headless();
 const Backend& Sdl();
 // The back-end in use now (headless when enabled or never started).
 const Backend& Current();
-bool UsingHeadless();
 bool WindowClosed();
 void MarkWindowClosed();
-// Advances the headless clock (waits, blocking sounds, the movie).
-void AdvanceClock(long long ms);
 bool RunWhileInactive();
 void ApplyFrameScript();  // after each headless present
 

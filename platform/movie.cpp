@@ -8,8 +8,6 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -18,8 +16,6 @@ extern "C" {
 #include "platform/kit_internal.h"
 
 namespace kit {
-
-int SdlInputPresses();  // key and mouse-button presses seen by the window so far
 
 namespace {
 
@@ -155,13 +151,14 @@ void ShowFrame(Movie* m, int scale) {
 
 // Plays in the window; stops early on a close or a press.
 void PlayInWindow(Movie* m, int scale) {
-  int presses = SdlInputPresses();
-  Uint64 start = SDL_GetTicks64();
+  const Backend& window = Current();
+  int presses = window.presses();
+  const unsigned long long start = window.clockMs();
   const AVStream* st = m->fmt->streams[m->stream];
   bool done = false;
   auto stop = [&] {
-    if (!Current().pump()) MarkWindowClosed();
-    return WindowClosed() || SdlInputPresses() != presses;
+    if (!window.pump()) MarkWindowClosed();
+    return WindowClosed() || window.presses() != presses;
   };
   auto drain = [&]() {
     while (!done && avcodec_receive_frame(m->dec, m->frame) == 0) {
@@ -169,9 +166,9 @@ void PlayInWindow(Movie* m, int scale) {
       if (pts != AV_NOPTS_VALUE) {
         long long due = static_cast<long long>((pts - (st->start_time != AV_NOPTS_VALUE ? st->start_time : 0)) *
                                                av_q2d(st->time_base) * 1000);
-        while (!done && static_cast<long long>(SDL_GetTicks64() - start) < due) {
+        while (!done && static_cast<long long>(window.clockMs() - start) < due) {
           if (stop()) done = true;
-          SDL_Delay(2);
+          window.sleepMs(2);
         }
       }
       if (done) break;
@@ -201,8 +198,8 @@ int PlayMovieFile(const char* path, int scale, int flags) {
   if (!path || Injected("PlayMovieFile")) return -1;
   auto m = std::make_unique<Movie>();
   if (!OpenMovie(path, m.get())) return -1;
-  if (UsingHeadless()) {
-    AdvanceClock(MovieLengthMs(*m));
+  if (!Current().realTime) {
+    Current().wait(MovieLengthMs(*m));  // not shown: the clock moves on by its length
     return 0;
   }
   if (WindowClosed()) return 0;

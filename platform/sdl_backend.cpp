@@ -238,7 +238,55 @@ void SMouse(int* x, int* y) {
 // as held once), from the events taken in by the pumps, the waits and SMouse.
 int SButtons() { return g_buttons.Read(); }
 
-const Backend kSdl{SStartup, SShutdown, SPump, SPresent, SWait, SMouse, SButtons};
+// ---- Sound and movie timing ---------------------------------------------------
+SDL_AudioDeviceID g_audio = 0;
+void (*g_mix)(std::int16_t*, int) = nullptr;
+
+void AudioCallback(void*, Uint8* stream, int len) { g_mix(reinterpret_cast<std::int16_t*>(stream), len / 4); }
+
+bool SOpenAudio(void (*mix)(std::int16_t*, int)) {
+  if (g_audio) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  g_mix = mix;
+  SDL_AudioSpec want{}, have{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = AudioCallback;
+  g_audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!g_audio) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  SDL_PauseAudioDevice(g_audio, 0);
+  return true;
+}
+
+void SCloseAudio() {
+  if (!g_audio) return;
+  SDL_CloseAudioDevice(g_audio);
+  g_audio = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Without a device the play lasts its length; with one, until the mixer has
+// played it out.
+void SWaitForSound(int sound, long long ms) {
+  if (!g_audio) {
+    SWait(ms);
+    return;
+  }
+  while (SoundPlaying(sound) && !WindowClosed()) SWait(10);
+}
+
+unsigned long long SClockMs() { return SDL_GetTicks64(); }
+void SSleepMs(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
+int SPresses() { return g_presses; }
+
+const Backend kSdl{SStartup,   SShutdown,     SPump,    SPresent, SWait,      SMouse,
+                   SButtons,   true,          SOpenAudio, SCloseAudio, SWaitForSound,
+                   SClockMs,   SSleepMs,      SPresses};
 
 }  // namespace
 
@@ -265,7 +313,5 @@ void SetSdlIcon(int) {
   SDL_SetWindowIcon(g_window, s);
   SDL_FreeSurface(s);
 }
-
-int SdlInputPresses() { return g_presses; }
 
 }  // namespace kit

@@ -54,7 +54,6 @@ StartupFailure InjectedStartupFailure() {
 }  // namespace
 
 const Backend& Current() { return g_sdlActive ? Sdl() : Headless(); }
-bool UsingHeadless() { return !g_sdlActive; }
 bool WindowClosed() { return g_closed; }
 void MarkWindowClosed() { g_closed = true; }
 bool RunWhileInactive() { return g_runInactive; }
@@ -114,7 +113,7 @@ int StartupLibrary() {
   }
   g_sdlActive = true;
   g_closed = false;
-  OpenAudioDevice();
+  Sdl().openAudio(MixFrames);
   return 0;
 }
 
@@ -134,7 +133,7 @@ int SetRunWhileInactive(int enable) {
 
 int ShutdownLibrary() {
   LogCall("ShutdownLibrary", {});
-  CloseAudioDevice();
+  Current().closeAudio();
   ResetSounds();
   ResetImages();
   ResetFiles();
