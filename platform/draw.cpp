@@ -135,7 +135,7 @@ void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
   Paint p = CurrentPaint();
   std::uint32_t* const fb = BackBuffer();
   for (int yy = y0; yy < y1; ++yy) {
-    const std::uint32_t* row = im.px.data() + static_cast<std::size_t>(yy - y) * im.w;
+    const std::uint32_t* row = im.px() + static_cast<std::size_t>(yy - y) * im.w;
     std::uint32_t* d = fb + yy * kWidth + x0;
     if (!mirror) {
       Span(p, d, row + (x0 - x), x1 - x0, 1, trans);
@@ -204,7 +204,7 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   // As offsets into the pixels: one step of ri moves `step`, one of rj `rowStep`.
   const std::ptrdiff_t step = static_cast<std::ptrdiff_t>(vri) * im.w + uri;
   const std::ptrdiff_t rowStep = static_cast<std::ptrdiff_t>(vrj) * im.w + urj;
-  const std::uint32_t* origin = im.px.data() + static_cast<std::ptrdiff_t>(v0) * im.w + u0;
+  const std::uint32_t* origin = im.px() + static_cast<std::ptrdiff_t>(v0) * im.w + u0;
   const int n = x1 - x0;
   std::uint32_t* const fb = BackBuffer();
   if (sw == rw && sh == rh) {
@@ -267,7 +267,7 @@ void DrawTurned(int cx, int cy, double scale, double angle, const Image& im, boo
       int u = static_cast<int>(su), v = static_cast<int>(sv);
       if (u >= im.w || v >= im.h) continue;
       if (mirror) u = im.w - 1 - u;
-      std::uint32_t px = im.px[static_cast<std::size_t>(v) * im.w + u];
+      std::uint32_t px = im.px()[static_cast<std::size_t>(v) * im.w + u];
       if (trans && (px & kKeyedBit)) continue;
       Plot(p, d + x, px, p.alpha);
     }
@@ -358,7 +358,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   }
   for (int y = cy0; y < cy1; ++y) {
     int v = static_cast<int>((y - static_cast<long long>(y1)) * im->h / dh);
-    const std::uint32_t* row = im->px.data() + static_cast<std::size_t>(v) * im->w;
+    const std::uint32_t* row = im->px() + static_cast<std::size_t>(v) * im->w;
     std::uint32_t* d = fb + y * kWidth;
     for (int x = cx0; x < cx1; ++x) {
       std::uint32_t s = row[columns[x - cx0]];

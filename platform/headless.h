@@ -33,7 +33,7 @@ void Reset();
 // copies that one's pixels instead of decoding again (the handle is new as
 // ever). The cache outlives Reset; it holds at most `limit` bytes (file bytes
 // plus pixels), the least recently used pictures going first.
-inline constexpr std::size_t kDefaultPictureCacheBytes = 96u << 20;
+inline constexpr std::size_t kDefaultPictureCacheBytes = 160u << 20;
 struct PictureCacheStats {
   long long hits;
   long long misses;  // decodes, failed ones included

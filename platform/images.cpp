@@ -142,7 +142,7 @@ struct DecodedPicture {
   int keyR, keyG, keyB;
   Image image;  // w, h and pixels; no path
   std::uint64_t lastUse;
-  std::size_t Held() const { return bytes.size() + image.px.size() * sizeof(std::uint32_t); }
+  std::size_t Held() const { return bytes.size() + image.pixels->size() * sizeof(std::uint32_t); }
 };
 
 std::vector<std::unique_ptr<DecodedPicture>> g_decoded;
@@ -207,15 +207,16 @@ bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image* out) {
   if (!DecodePng(bytes, &w, &h, &rgba) && !DecodeJpeg(bytes, &w, &h, &rgba)) return false;
   out->w = w;
   out->h = h;
-  out->px.resize(static_cast<std::size_t>(w) * h);
-  for (std::size_t i = 0; i < out->px.size(); ++i) {
+  auto px = std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(w) * h);
+  for (std::size_t i = 0; i < px->size(); ++i) {
     const std::uint8_t* p = rgba.data() + i * 4;
     std::uint32_t v = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
     // The key is compared on the decoded 8-bit values; a clear pixel of an
     // image with alpha counts as keyed as well.
     if ((p[0] == g_keyR && p[1] == g_keyG && p[2] == g_keyB) || p[3] < 128) v |= kKeyedBit;
-    out->px[i] = v;
+    (*px)[i] = v;
   }
+  out->pixels = std::move(px);
   return true;
 }
 
@@ -272,7 +273,7 @@ int LoadImageFile(const char* path, int flags) {
   auto im = std::make_unique<Image>();
   im->w = decoded->w;
   im->h = decoded->h;
-  im->px = decoded->px;
+  im->pixels = decoded->pixels;
   im->path = path;
   return AddImage(std::move(im));
 }
@@ -300,12 +301,13 @@ int LoadImageGrid(const char* path, int count, int xnum, int ynum, int w, int h,
     cell->w = w;
     cell->h = h;
     cell->path = path;
-    cell->px.resize(static_cast<std::size_t>(w) * h);
+    auto px = std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-      std::memcpy(cell->px.data() + static_cast<std::size_t>(y) * w,
-                  whole.px.data() + static_cast<std::size_t>(cy + y) * whole.w + cx,
+      std::memcpy(px->data() + static_cast<std::size_t>(y) * w,
+                  whole.px() + static_cast<std::size_t>(cy + y) * whole.w + cx,
                   sizeof(std::uint32_t) * w);
     }
+    cell->pixels = std::move(px);
     out[i] = AddImage(std::move(cell));
   }
   return 0;

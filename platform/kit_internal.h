@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,10 +57,13 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint
 // Pixels are 0x00RRGGBB; a pixel that matched the colour key at load time
 // carries kKeyedBit so that a transparent draw skips it.
 inline constexpr std::uint32_t kKeyedBit = 0x01000000u;
+// The pixels never change once decoded, so handles loaded from the same
+// decoded picture share them (with the decoded-picture cache too).
 struct Image {
   int w = 0, h = 0;
-  std::vector<std::uint32_t> px;
+  std::shared_ptr<const std::vector<std::uint32_t>> pixels;
   std::string path;
+  const std::uint32_t* px() const { return pixels->data(); }
 };
 const Image* FindImage(int handle);
 void ResetImages();

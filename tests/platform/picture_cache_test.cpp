@@ -139,6 +139,19 @@ TEST_F(PictureCacheTest, DeletesTouchOnlyTheirOwnHandle) {
   EXPECT_EQ(headless::PictureCache().misses, 1);
 }
 
+TEST_F(PictureCacheTest, HandlesKeepTheirPixelsWhenTheCacheLetsGo) {
+  WriteBytes("a.png", PngBytes(Solid(kRed)));
+  const int a = LoadImageFile("a.png", 0), b = LoadImageFile("a.png", 0);
+  headless::ClearPictureCache();
+  EXPECT_EQ(Shown(a), kRed);
+  headless::SetPictureCacheLimit(0);
+  const int c = LoadImageFile("a.png", 0);  // decoded, not kept
+  EXPECT_EQ(headless::PictureCache().pictures, 0);
+  DeleteImage(a, 0);
+  EXPECT_EQ(Shown(b), kRed);
+  EXPECT_EQ(Shown(c), kRed);
+}
+
 TEST_F(PictureCacheTest, GridCellsComeFromTheSamePicture) {
   Picture sheet(4, 2, kRed);
   for (int y = 0; y < 2; ++y)
