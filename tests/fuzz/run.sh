@@ -1,15 +1,24 @@
 #!/bin/sh
-# Builds the fuzz targets with clang and runs each briefly over the test fixtures.
+# Builds the fuzz targets with clang and runs them all at once, each for the
+# given time, seeded with the test fixtures and the build's stand-in files.
 #   tests/fuzz/run.sh [<build folder> [<seconds per target>]]
 # Without arguments:
 #   RAIMEI_FUZZ_BUILD    build folder (default /tmp/raimei-fuzz)
 #   RAIMEI_FUZZ_SECONDS  time per target (default 20)
-# Exits non-zero when the build fails or a target finds a crash.
+#   RAIMEI_FUZZ_IMAGES   the stand-in "image" folder (default <repository>/build/image);
+#                        without it the pictures and sounds are seeded from the
+#                        fixtures only and the start-up runs without assets
+#   RAIMEI_FUZZ_TARGETS  the targets to run (default: all of them)
+# Exits non-zero when the build fails or a target finds a crash; the findings
+# are left in <build folder>/findings, each target's log in <build folder>/logs.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 fixtures="$here/../fixtures"
 build=${1:-${RAIMEI_FUZZ_BUILD:-/tmp/raimei-fuzz}}
 seconds=${2:-${RAIMEI_FUZZ_SECONDS:-20}}
+images=${RAIMEI_FUZZ_IMAGES:-$root/build/image}
+targets=${RAIMEI_FUZZ_TARGETS:-chara save image sound archive movie startup}
 case "$seconds" in
   ''|*[!0-9]*) echo "fuzz: the seconds per target must be a whole number" >&2; exit 2 ;;
 esac
@@ -27,13 +36,79 @@ cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelW
 cmake --build "$build" -j "$jobs"
 
 # Work on copies of the seeds: the fuzzer adds what it finds to its corpus.
-rm -rf "$build/corpus"
-mkdir -p "$build/corpus/chara" "$build/corpus/save" "$build/findings"
+rm -rf "$build/corpus" "$build/findings" "$build/logs"
+for t in chara save image sound archive movie startup; do mkdir -p "$build/corpus/$t"; done
+mkdir -p "$build/findings" "$build/logs"
 cp "$fixtures"/chara/*.txt "$build/corpus/chara/"
 cp "$fixtures"/save/*.bin "$build/corpus/save/"
+cp "$fixtures"/platform/*.jpg "$build/corpus/image/"
+cp "$fixtures"/platform/*.ogg "$fixtures"/platform/*.mp3 "$build/corpus/sound/"
+cp "$fixtures"/platform/*.dat "$build/corpus/archive/"
+cp "$fixtures"/platform/*.avi "$fixtures"/platform/*.ogv "$build/corpus/movie/"
+have_images=0
+if [ -d "$images" ]; then
+  have_images=1
+  # A few of each kind: the smallest files, which the fuzzer mutates fastest.
+  for f in $(ls -S "$images"/*.png | tail -n 6) $(ls -S "$images"/*.png | head -n 1); do
+    cp "$f" "$build/corpus/image/"
+  done
+  for f in $(ls -S "$images"/*.wav | tail -n 3) $(ls -S "$images"/*.ogg | tail -n 2); do
+    cp "$f" "$build/corpus/sound/"
+  done
+fi
+# Start-up seeds: a save file, a character file, a NUL, then clicks (wait, x, y)
+# over the middle of the window and down the menus.
+clicks='\037\200\100\037\200\100\037\200\100\020\200\060\020\200\070\020\200\100\037\200\100\037\040\040\037\200\100\037\300\140\037\200\100'
+i=0
+for s in "$fixtures"/save/*.bin; do
+  for c in "$fixtures"/chara/lf.txt "$fixtures"/chara/ability_9.txt; do
+    i=$((i + 1))
+    { head -c 84 "$s"; cat "$c"; printf '\000'; printf "$clicks"; } > "$build/corpus/startup/seed$i"
+  done
+done
 
-"$build/raimei_fuzz_chara" -max_total_time="$seconds" -max_len=8192 \
-  -artifact_prefix="$build/findings/chara-" "$build/corpus/chara"
-"$build/raimei_fuzz_save" -max_total_time="$seconds" -max_len=256 \
-  -artifact_prefix="$build/findings/save-" "$build/corpus/save"
-echo "fuzz: both targets ran ${seconds}s without a finding"
+run() {
+  name=$1
+  shift
+  if "$build/raimei_fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+       -artifact_prefix="$build/findings/$name-" "$@" "$build/corpus/$name" \
+       >"$build/logs/$name.log" 2>&1; then
+    echo "fuzz: $name: $(grep -o 'cov: [0-9]*' "$build/logs/$name.log" | tail -n 1), \
+$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" | grep -o '[0-9]*$') runs, no finding"
+  else
+    echo "fuzz: $name FOUND A FAULT; the end of its log:" >&2
+    tail -n 40 "$build/logs/$name.log" >&2
+    return 1
+  fi
+}
+
+# Every target at once: the whole step takes about one target's time.
+pids=""
+for t in $targets; do
+  case "$t" in
+    chara) run chara -max_len=8192 & ;;
+    save) run save -max_len=256 & ;;
+    image) run image -max_len=65536 -rss_limit_mb=4096 & ;;
+    sound) run sound -max_len=65536 -rss_limit_mb=4096 & ;;
+    archive) run archive -max_len=16384 & ;;
+    movie) run movie -max_len=16384 -rss_limit_mb=4096 & ;;
+    startup)
+      if [ "$have_images" = 1 ]; then
+        RAIMEI_FUZZ_IMAGES="$images" run startup -max_len=8192 -rss_limit_mb=4096 -detect_leaks=0 &
+      else
+        RAIMEI_FUZZ_IMAGES= run startup -max_len=8192 -rss_limit_mb=4096 -detect_leaks=0 &
+      fi
+      ;;
+    *) echo "fuzz: no target named $t" >&2; exit 2 ;;
+  esac
+  pids="$pids $!"
+done
+failed=0
+for p in $pids; do
+  wait "$p" || failed=1
+done
+if [ "$failed" != 0 ]; then
+  echo "fuzz: a target found a fault (inputs in $build/findings)" >&2
+  exit 1
+fi
+echo "fuzz: every target ran ${seconds}s without a finding"

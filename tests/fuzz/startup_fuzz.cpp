@@ -1,0 +1,103 @@
+// startup_fuzz.cpp -- the whole game from its start, headless, with a fuzzed
+// "save.bin" and "chara1\chara.txt" and fuzzed clicks: through the opening,
+// the title, the menus and into the screens and matches the clicks reach.
+//
+// The input: the first 84 bytes are "save.bin" (a shorter input is all of
+// it); then "chara.txt" up to the first NUL byte; then the clicks, three
+// bytes each: frames to wait (0-31), x and y (each 0-255 over the window; a
+// y byte with its top bit set means the right button). When the clicks run
+// out the window closes, as it also does after a budget of frames.
+// The stand-in assets are taken from RAIMEI_FUZZ_IMAGES when set.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame/assets.h"
+#include "frame/game_main.h"
+#include "frame/game_state.h"
+#include "frame/mouse.h"
+#include "frame/random.h"
+#include "platform/headless.h"
+
+namespace {
+
+constexpr int kFrameBudget = 6000;
+
+struct Click {
+  int frame, x, y, buttons;
+};
+std::vector<Click> g_clicks;
+std::size_t g_next = 0;
+
+void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
+  std::FILE* f = std::fopen(path, "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+void EnterWorkFolder() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  char pattern[] = "/tmp/raimei-fuzz-startup-XXXXXX";
+  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
+  const char* images = std::getenv("RAIMEI_FUZZ_IMAGES");
+  if (images != nullptr && *images != '\0' && symlink(images, "image") != 0) std::abort();
+  if (system("mkdir -p chara1") != 0) std::abort();
+  headless::Enable();
+}
+
+void ApplyClicks(int frame) {
+  if (frame >= kFrameBudget) headless::CloseWindow();
+  while (g_next < g_clicks.size() && g_clicks[g_next].frame <= frame) {
+    const Click& c = g_clicks[g_next++];
+    headless::SetMouse(c.x, c.y, c.buttons);
+  }
+  if (g_next == g_clicks.size() && (g_clicks.empty() || frame > g_clicks.back().frame + 1)) {
+    headless::CloseWindow();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  EnterWorkFolder();
+  headless::Reset();
+  ResetGameStateForTest();
+  ResetAssetHandlesForTest();
+  g_mouseX = g_mouseY = 0;
+  g_mouseButtons = g_mouseButtonsPrev = 0;
+  FixRandomSeed(1);
+
+  const std::size_t saveBytes = size < 84 ? size : 84;
+  WriteFile("save.bin", data, saveBytes);
+  std::size_t at = saveBytes;
+  std::size_t end = at;
+  while (end < size && data[end] != 0) ++end;
+  WriteFile("chara1/chara.txt", data + at, end - at);
+  at = end < size ? end + 1 : end;
+
+  g_clicks.clear();
+  g_next = 0;
+  int frame = 1;
+  for (; at + 3 <= size; at += 3) {
+    frame += data[at] % 32;
+    const int x = data[at + 1] * 800 / 256;
+    const int y = (data[at + 2] & 0x7f) * 600 / 128;
+    const int button = (data[at + 2] & 0x80) ? 2 : 1;
+    g_clicks.push_back({frame, x, y, button});
+    g_clicks.push_back({frame + 1, x, y, 0});
+    frame += 2;
+  }
+  headless::SetFrameHook(ApplyClicks);
+  headless::SetAutoCloseFrame(kFrameBudget + 10);
+  GameMain();
+  headless::SetFrameHook({});
+  return 0;
+}
