@@ -41,11 +41,13 @@ class StartUpTest : public testing::Test {
     fs::create_directories(dir_);
   }
   // Runs the game in its folder with `env` (the window back-end: no
-  // RAIMEI_HEADLESS); its status, and its standard error in *err.
+  // RAIMEI_HEADLESS); its status, and its standard error in *err. Under the
+  // sanitizers the leak check is off for it: SDL's video start-up keeps a
+  // D-Bus buffer to the end, which is not the game's.
   int RunGame(const std::string& env, std::string* err) {
     const fs::path errFile = dir_ / "stderr.txt";
     const std::string cmd = "cd '" + dir_.string() + "' && env -u RAIMEI_HEADLESS -u WAYLAND_DISPLAY TMPDIR='" +
-                            dir_.string() + "' SDL_AUDIODRIVER=dummy " + env + " timeout 60 '" +
+                            dir_.string() + "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + env + " timeout 60 '" +
                             kGame.string() + "' </dev/null >/dev/null 2>'" + errFile.string() + "'";
     const int status = std::system(cmd.c_str());
     *err = ReadFile(errFile);

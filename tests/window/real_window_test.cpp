@@ -223,7 +223,9 @@ class RealWindowTest : public testing::Test {
       setenv("SDL_VIDEODRIVER", "x11", 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       setenv("TMPDIR", folder.c_str(), 1);  // its one-copy lock, apart from any other game
-      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // the X libraries keep memory to the end
+      // Under the sanitizers: SDL's video start-up (D-Bus, Xlib) keeps memory
+      // to the end, which is not the game's.
+      setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
       const std::string err = (folder / "stderr.txt").string();
       const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (fd >= 0) dup2(fd, 2);
