@@ -19,21 +19,33 @@ std::uint32_t g_frameB[kPixels];
 }  // namespace
 std::uint32_t* g_drawing = g_frameA;
 std::uint32_t* g_shown = g_frameB;
-bool g_drawingStale = false;
+Owed g_drawingOwed = Owed::Nothing;
 bool g_framesTouched = false;
 int g_tintR = 255, g_tintG = 255, g_tintB = 255;
 int g_blendMode = 0, g_blendParam = 255;
 int g_keyR = 255, g_keyG = 255, g_keyB = 255;
 
-void RestoreDrawingFrame() {
-  std::copy(g_shown, g_shown + kPixels, g_drawing);
-  g_drawingStale = false;
+void PayDrawingFrame() {
+  if (g_drawingOwed == Owed::ShownPicture) {
+    std::copy(g_shown, g_shown + kPixels, g_drawing);
+  } else if (g_drawingOwed == Owed::Black) {
+    std::fill(g_drawing, g_drawing + kPixels, 0u);
+  }
+  g_drawingOwed = Owed::Nothing;
 }
+
+std::uint32_t* FrameToOverwrite() {
+  g_drawingOwed = Owed::Nothing;
+  g_framesTouched = true;
+  return g_drawing;
+}
+
+void BlankBackBuffer() { g_drawingOwed = Owed::Black; }
 
 std::uint32_t* ClearBackBuffer() {
   g_framesTouched = true;
   std::fill(g_drawing, g_drawing + kPixels, 0u);
-  g_drawingStale = false;
+  g_drawingOwed = Owed::Nothing;
   return g_drawing;
 }
 
@@ -44,9 +56,10 @@ void KeepPresentedCopy() {
 
 void SwapPresented() {
   // Nothing drawn since the last present: the presented picture stays.
-  if (g_drawingStale) return;
+  if (g_drawingOwed == Owed::ShownPicture) return;
+  BackBuffer();  // a clear shows as black
   std::swap(g_drawing, g_shown);
-  g_drawingStale = true;
+  g_drawingOwed = Owed::ShownPicture;
 }
 
 void ResetFrames() {
@@ -57,7 +70,7 @@ void ResetFrames() {
   }
   g_drawing = g_frameA;
   g_shown = g_frameB;
-  g_drawingStale = false;
+  g_drawingOwed = Owed::Nothing;
 }
 
 namespace {
@@ -110,8 +123,16 @@ inline void Plot(const Paint& p, std::uint32_t* d, std::uint32_t s, unsigned a) 
 void Span(const Paint& p, std::uint32_t* d, const std::uint32_t* s, int n, int step, bool trans) {
   if (p.alpha == 0) return;
   if (!p.tinted && p.alpha == 255) {
-    if (!trans && step == 1) {
-      for (int i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFFu;
+    if (step == 1) {
+      if (!trans) {
+        for (int i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFFu;
+        return;
+      }
+      // A keyed pixel writes back what is there, so the loop has no branch.
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t v = s[i];
+        d[i] = (v & kKeyedBit) ? d[i] : (v & 0xFFFFFFu);
+      }
       return;
     }
     for (int i = 0; i < n; ++i, s += step) {
@@ -133,7 +154,10 @@ void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
   int x1 = std::min(x + im.w, kWidth), y1 = std::min(y + im.h, kHeight);
   if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
-  std::uint32_t* const fb = BackBuffer();
+  // An opaque picture over the whole frame writes every pixel.
+  const bool covers = x0 == 0 && y0 == 0 && x1 == kWidth && y1 == kHeight && !trans &&
+                      !p.tinted && p.alpha == 255;
+  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBuffer();
   for (int yy = y0; yy < y1; ++yy) {
     const std::uint32_t* row = im.px() + static_cast<std::size_t>(yy - y) * im.w;
     std::uint32_t* d = fb + yy * kWidth + x0;
@@ -153,7 +177,8 @@ void FillBox(int x1, int y1, int x2, int y2, std::uint32_t colour, const Paint& 
   y2 = std::min(y2, kHeight);
   if (x1 >= x2 || y1 >= y2 || p.alpha == 0) return;
   std::uint32_t s = Tint(p, colour);
-  std::uint32_t* const fb = BackBuffer();
+  const bool covers = x1 == 0 && y1 == 0 && x2 == kWidth && y2 == kHeight && p.alpha >= 255;
+  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBuffer();
   for (int y = y1; y < y2; ++y) {
     std::uint32_t* d = fb + y * kWidth;
     if (p.alpha >= 255) {
@@ -316,7 +341,7 @@ using namespace kit;
 
 int ClearDrawTarget() {
   if (LoggingDraws()) LogCall("ClearDrawTarget", {});
-  ClearBackBuffer();
+  BlankBackBuffer();
   return 0;
 }
 

@@ -23,20 +23,26 @@ inline constexpr int kHeight = 600;
 inline constexpr int kPixels = kWidth * kHeight;
 // Two frames: the one being drawn and the last one presented. The headless
 // back-end presents by swapping them; the frame being drawn then still holds
-// an older picture and is marked stale. It is brought back to the presented
-// picture only when something draws on it or reads it before a clear.
+// an older picture and owes the presented one. A clear makes it owe black.
+// What is owed is paid only when something draws on the frame or reads it,
+// and not at all when a draw covers every pixel first (the table picture).
+enum class Owed { Nothing, ShownPicture, Black };
 extern std::uint32_t* g_drawing;
 extern std::uint32_t* g_shown;
-extern bool g_drawingStale;
+extern Owed g_drawingOwed;
 extern bool g_framesTouched;  // handed out since the last ResetFrames
-void RestoreDrawingFrame();
+void PayDrawingFrame();
 // The frame being drawn, up to date.
 inline std::uint32_t* BackBuffer() {
-  if (g_drawingStale) RestoreDrawingFrame();
+  if (g_drawingOwed != Owed::Nothing) PayDrawingFrame();
   g_framesTouched = true;
   return g_drawing;
 }
-// The frame being drawn, all black (no copy of the presented picture).
+// The frame being drawn, for a draw that writes every one of its pixels.
+std::uint32_t* FrameToOverwrite();
+// The frame being drawn is black from now on.
+void BlankBackBuffer();
+// The frame being drawn, made all black now.
 std::uint32_t* ClearBackBuffer();
 // Presenting: by copying the frame being drawn, or by swapping the two.
 void KeepPresentedCopy();

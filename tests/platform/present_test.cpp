@@ -86,6 +86,62 @@ TEST_F(PresentTest, ScreenshotsOfBothFramesAfterAPresent) {
   EXPECT_EQ(Px(10, 10), kGreen);
 }
 
+// After a present and a clear, whole-screen draws of every kind: what they
+// leave unpainted (keyed holes, a blend, a tint) shows black, never the
+// older frame that the buffer held.
+TEST_F(PresentTest, WholeScreenDrawsAfterAClearStartFromBlack) {
+  kit_test::Picture full(800, 600, kRed);
+  for (int y = 0; y < 600; ++y) full.at(5, y) = 0xFFFFFF;  // a keyed column
+  SetColorKey(255, 255, 255);
+  const int img = Load(full);
+  ASSERT_GT(img, 0);
+  struct Draw {
+    const char* name;
+    int transparent, tint, alpha;
+    bool rect;
+    std::uint32_t at5, at6;  // pixels (5, 0) and (6, 0) afterwards
+  };
+  const Draw draws[] = {
+      {"opaque", 0, 255, 255, false, 0xFFFFFF, kRed},
+      {"keyed", 1, 255, 255, false, 0, kRed},
+      {"tinted", 0, 128, 255, false, 0x808080, 0x800000},
+      {"blended", 0, 255, 128, false, 0x808080, 0x800000},
+      {"rect", 0, 255, 255, true, kBlue, kBlue},
+      {"blendedRect", 0, 255, 128, true, 0x000080, 0x000080},
+  };
+  for (const Draw& d : draws) {
+    SCOPED_TRACE(d.name);
+    for (int frames = 0; frames < 3; ++frames) {
+      DrawRect(0, 0, 800, 600, kGreen, 1);
+      PresentBackBuffer();
+    }
+    ClearDrawTarget();
+    SetDrawTint(d.tint, d.tint, d.tint);
+    SetBlendMode(d.alpha < 255 ? 1 : 0, d.alpha);
+    if (d.rect) {
+      DrawRect(0, 0, 800, 600, kBlue, 1);
+    } else {
+      DrawImage(0, 0, img, d.transparent);
+    }
+    SetDrawTint(255, 255, 255);
+    SetBlendMode(0, 255);
+    EXPECT_EQ(Px(5, 0), d.at5);
+    EXPECT_EQ(Px(6, 0), d.at6);
+    EXPECT_EQ(Px(799, 599), d.at6);
+    PresentBackBuffer();
+    EXPECT_EQ(Shown(5, 0), d.at5);
+  }
+  // A clear, a small draw and a present: black around it.
+  DrawRect(0, 0, 800, 600, kGreen, 1);
+  PresentBackBuffer();
+  ClearDrawTarget();
+  DrawRect(10, 10, 20, 20, kBlue, 1);
+  PresentBackBuffer();
+  EXPECT_EQ(Shown(15, 15), kBlue);
+  EXPECT_EQ(Shown(0, 0), 0u);
+  EXPECT_EQ(Shown(799, 599), 0u);
+}
+
 TEST_F(PresentTest, ResetBlanksBothFramesAfterAnyDrawing) {
   auto allBlack = [](const std::uint32_t* f) {
     for (int i = 0; i < headless::kWidth * headless::kHeight; ++i) {
