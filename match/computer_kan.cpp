@@ -65,16 +65,22 @@ int FindCandidate(int seat) {
   return candidate;
 }
 
-int ConcealedKan(int seat, int k) {
-  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
-  if (m < 0) return 2;
-  g_melds[seat][m] = ConcealedKanMeldCode(k);
-  RemoveCopies(seat, k, 4);
+// The kan written into meld slot m with its tiles out of the hand, called
+// out, and its tile offered for robbing: true when that ended the hand.
+bool DeclareKan(int seat, int m, int code, int k, int copies, bool concealed) {
+  g_melds[seat][m] = code;
+  RemoveCopies(seat, k, copies);
   PlaySoundHandle(g_seCall, 1, 1);
   PlaySoundHandle(g_voiceKan[seat], 1, 1);
   g_kanRobWindow = 1;
   g_testTile = k;
-  if (OfferKanTile(seat, k, true)) return 1;
+  return OfferKanTile(seat, k, concealed);
+}
+
+int ConcealedKan(int seat, int k) {
+  int m = FirstEmptySlot(g_melds[seat], kMeldSlots);
+  if (m < 0) return 2;
+  if (DeclareKan(seat, m, ConcealedKanMeldCode(k), k, 4, true)) return 1;
 
   g_kanRobWindow = 0;
   g_computerAfterCall = 1;
@@ -89,13 +95,7 @@ int ConcealedKan(int seat, int k) {
 int AddedKan(int seat, int k) {
   int m = PonOf(seat, k);
   if (m < 0) return 2;
-  g_melds[seat][m] = AddedKanMeldCode(g_melds[seat][m]);
-  RemoveCopies(seat, k, 1);
-  PlaySoundHandle(g_seCall, 1, 1);
-  PlaySoundHandle(g_voiceKan[seat], 1, 1);
-  g_kanRobWindow = 1;
-  g_testTile = k;
-  if (OfferKanTile(seat, k, false)) return 1;
+  if (DeclareKan(seat, m, AddedKanMeldCode(g_melds[seat][m]), k, 1, false)) return 1;
 
   g_rinshanFlag = 1;
   SortHand(seat);
