@@ -65,9 +65,7 @@ class ComputerCall : public ::testing::Test {
     g_turn = 1;  // seat 1 discarded
     g_tsumoFlag = 0;
   }
-  void Hand(const std::vector<int>& tiles) {
-    for (int i = 0; i < kHandSlots; ++i) g_hand[2][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
-  }
+  void Hand(const std::vector<int>& tiles) { computer_test::SetHand(2, tiles); }
   int Offer(int tile) {
     g_testTile = tile;
     ScanClaimOptions(2, tile);

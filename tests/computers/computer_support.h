@@ -5,42 +5,34 @@
 
 #include "frame/game_state.h"
 #include "frame/random.h"
+#include "match/match_test_support.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
 
 namespace computer_test {
 
+using match_support::SetHand;
+using match_support::Total;
+
 // Start-up state with a quiet table: hand 1, seat 0 the dealer (winds 0..3),
-// 25000 points each, a wall of 60 live tiles, dora indicator 41 (dora 49, a
-// tile none of the test hands hold) and no kan indicators.
+// 25000 points each, no hand result, a wall of 60 live tiles, dora indicator
+// 41 (dora 49, a tile none of the test hands hold) and no kan indicators.
 inline void FreshTable() {
   headless::Reset();
   ResetGameStateForTest();
+  match_support::ClearHandResult();
   ClearRandomQueue();
   SeedRandom(7);
   headless::SetFrameHook({});
-  g_abilityMode = 0;
   g_timeLimit = 0;
-  g_handNumber = 1;
   g_wallRemaining = 60;
   g_doraIndicator = 41;
-  g_uraIndicator = 0;
-  for (int n = 0; n < 4; ++n) g_kanDoraIndicator[n] = g_kanUraIndicator[n] = 0;
   for (int s = 0; s < kSeatCount; ++s) {
-    g_liableSeat[s] = -1;
-    g_riichiTileIndex[s] = 1000;
     g_seatCallLevel[s] = 2;
     g_seatRiichiLevel[s] = 4;
   }
   g_turn = 1;
   g_tsumoFlag = 1;
-}
-
-// Fills the seat's slots from 0 with `tiles`, the rest 0.
-inline void SetHand(int seat, std::initializer_list<int> tiles) {
-  for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = 0;
-  int i = 0;
-  for (int t : tiles) g_hand[seat][i++] = t;
 }
 
 inline void SetRiver(int seat, std::initializer_list<int> tiles) {

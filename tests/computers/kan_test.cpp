@@ -15,7 +15,8 @@ using computer_test::PlayerAnswers;
 using computer_test::SetWall;
 using computer_test::TileCount;
 
-int Total(int seat) { return g_points[seat] + g_pendingPoints[seat]; }
+using computer_test::Total;
+using match_support::PointsOnTable;
 
 bool InMissed(int seat, int tile) {
   for (int m = 0; m < kMissedSlots; ++m)
@@ -31,12 +32,8 @@ class ComputerKan : public ::testing::Test {
     PlayerAnswers(false);
   }
   void TearDown() override { headless::SetFrameHook({}); }
-  static void Hand(int seat, const std::vector<int>& tiles) {
-    for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
-  }
-  static void ExpectZeroSum() {
-    EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
-  }
+  static void Hand(int seat, const std::vector<int>& tiles) { computer_test::SetHand(seat, tiles); }
+  static void ExpectZeroSum() { EXPECT_EQ(PointsOnTable(), 100000); }
 };
 
 // Seat 1 in riichi, waiting on 25 and 28, with three White.
@@ -235,9 +232,6 @@ TEST_F(ComputerKan, ARobbedKanEndsTheHandWithTheRobbersWinAlone) {
                        << ", maker " << seats.maker << ", robber " << seats.robber << ", later "
                        << seats.later << (throughLoop ? ", through the turn loop" : ""));
           SetUp();
-          // The hand result as a new hand starts (the start-up reset leaves
-          // the last test's win in it).
-          g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
           g_ruleDoubleRon = doubleRon;
           Hand(0, playerNoWait);
           Hand(seats.robber, kokushiOn19);
@@ -325,7 +319,6 @@ TEST_F(ComputerKan, TheKanTileIsOfferedInOrderToEveryRobber) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     SetUp();
-    g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
     g_ruleDoubleRon = r.doubleRon;
     auto among = [](const std::vector<int>& seats, int s) {
       for (int x : seats)

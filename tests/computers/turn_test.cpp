@@ -26,7 +26,8 @@ const std::vector<int> kIipeikou = {22, 22, 23, 23, 24, 24, 26, 27, 34, 35, 36, 
 // (sanshoku too: mangan, A = 4000) with indicator 71. The later kind decides.
 const std::vector<int> kSanshokuLater = {12, 13, 14, 22, 23, 24, 27, 28, 29, 32, 33, 59, 59};
 
-int Total(int seat) { return g_points[seat] + g_pendingPoints[seat]; }
+using computer_test::Total;
+using match_support::PointsOnTable;
 
 class ComputerTurn : public ::testing::Test {
  protected:
@@ -37,9 +38,7 @@ class ComputerTurn : public ::testing::Test {
     PlayerAnswers(false);
   }
   void TearDown() override { headless::SetFrameHook({}); }
-  static void Hand(int seat, const std::vector<int>& tiles) {
-    for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
-  }
+  static void Hand(int seat, const std::vector<int>& tiles) { SetHand(seat, tiles); }
 };
 
 TEST_F(ComputerTurn, SelfDrawWinEndsTheTurnWithoutADiscard) {
@@ -52,7 +51,7 @@ TEST_F(ComputerTurn, SelfDrawWinEndsTheTurnWithoutADiscard) {
   EXPECT_EQ(g_yakuFlags[YakuId::MenzenTsumo], 1);
   EXPECT_GT(Total(1), 25000);
   for (int s : {0, 2, 3}) EXPECT_LT(Total(s), 25000) << s;
-  EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
 }
 
 struct RiichiCase {
@@ -214,7 +213,7 @@ TEST_F(ComputerTurn, SelfDrawAfterTheOpenKanTurnIsPaidByEveryone) {
   EXPECT_GT(Total(1), 25000);
   for (int s : {0, 2, 3}) EXPECT_LT(Total(s), 25000) << s;
   EXPECT_LT(25000 - Total(2), Total(1) - 25000);
-  EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "frame/game_state.h"
 #include "match/match.h"
 #include "match/match_flow.h"
+#include "match/match_test_support.h"
 #include "match_harness.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
@@ -20,7 +21,7 @@ using namespace seat_test;
 
 namespace {
 
-int Total(int s) { return g_points[s] + g_pendingPoints[s]; }
+using match_support::Total;
 
 // Isolated tiles: no set, no wait, nothing to call on 25.
 const std::vector<int> kJunk = {11, 14, 17, 31, 34, 37, 39, 49, 51, 61, 69, 71, 59};

@@ -8,6 +8,7 @@
 #include "frame/game_state.h"
 #include "frame/random.h"
 #include "match/match_flow.h"
+#include "match/match_test_support.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
 
@@ -86,8 +87,6 @@ void FreshMatchState(unsigned seed) {
   SeedRandom(seed);
   ResetRandomDrawCount();
   g_saveSlot = 2;
-  g_storyProgress[2] = 100;
-  g_abilityMode = 0;
   g_timeLimit = 0;
   g_turnLoopObserver = nullptr;
   g_waitsWithNoTarget = 0;
@@ -142,8 +141,7 @@ Invariants& Observed() {
 std::string CheckInvariantsNow() {
   std::string out;
   char buf[160];
-  int total = g_riichiPot;
-  for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
+  const int total = match_support::PointsOnTable();
   if (total != 100000) {
     std::snprintf(buf, sizeof buf, "points total %d; ", total);
     out += buf;

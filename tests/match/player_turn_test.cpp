@@ -8,6 +8,7 @@
 #include "frame/game_state.h"
 #include "match/match.h"
 #include "match/match_flow.h"
+#include "match/match_test_support.h"
 #include "match_harness.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
@@ -17,7 +18,7 @@ using namespace seat_test;
 
 namespace {
 
-int Total(int s) { return g_points[s] + g_pendingPoints[s]; }
+using match_support::Total;
 
 // 11-12-13, 17-18 waiting on 19, 21-22-23, 31-32-33, a pair of white.
 const std::initializer_list<int> kTenpaiOn19 = {11, 12, 13, 17, 18, 21, 22, 23, 31, 32, 33, 41, 41};
@@ -190,8 +191,7 @@ TEST_F(PlayerTurnTest, TheRiichiKanCheckMarksAnIllegalKanAndTheMarkLasts) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     QuietTable();
-    for (int i = 0; i < kHandSlots; ++i)
-      g_hand[0][i] = i < static_cast<int>(row.hand.size()) ? row.hand[i] : 0;
+    SetHand(0, row.hand);
     if (row.meldTile != 0) {
       g_melds[0][0] = ConcealedKanMeldCode(row.meldTile);
       g_kanCount = 1;

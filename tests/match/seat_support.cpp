@@ -16,28 +16,18 @@ namespace seat_test {
 void QuietTable(int live) {
   match_test::FreshMatchState(5);
   InitMatch();
-  for (int s = 0; s < kSeatCount; ++s) g_seatWind[s] = s;
   ResetHand();
   for (int i = 0; i < kWallSize; ++i) g_wall[i] = 0;
   g_wallRemaining = live;
   g_doraIndicator = 41;
-  g_uraIndicator = 0;
-  for (int k = 0; k < 4; ++k) g_kanDoraIndicator[k] = g_kanUraIndicator[k] = 0;
   for (int s = 0; s < kSeatCount; ++s) {
     g_seatCallLevel[s] = 4;
     g_seatRiichiLevel[s] = 4;
-    g_seatAbility[s] = 0;
   }
   g_timeLimit = 0;
   g_turn = 0;
   g_tsumoFlag = 1;
   headless::SetAutoCloseFrame(20000);  // a test that never gets its click fails, not hangs
-}
-
-void SetHand(int seat, std::initializer_list<int> tiles) {
-  for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = 0;
-  int i = 0;
-  for (int t : tiles) g_hand[seat][i++] = t;
 }
 
 void SetRiver(int seat, std::initializer_list<int> tiles) {

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "match/match_test_support.h"
+
 namespace seat_test {
 
 // Start-up state at hand 1 with the player East (winds 0..3), 25000 each, an
@@ -14,7 +16,7 @@ namespace seat_test {
 // their defaults, time limit 0, g_turn 0 and g_tsumoFlag 1 as the turn loop
 // leaves them for the player's turn.
 void QuietTable(int live = 60);
-void SetHand(int seat, std::initializer_list<int> tiles);
+using match_support::SetHand;
 void SetRiver(int seat, std::initializer_list<int> tiles);
 // The next live draws, in order (slots 0, 1, ...).
 void SetDraws(std::initializer_list<int> tiles);

@@ -27,13 +27,12 @@ inline constexpr int kPictureBase = 990100;  // + 10 x seat + picture index
 inline int RawFor(int r, int n) { return (r * 32768 + n - 1) / n; }
 
 // Slots 0-12 from `tiles` (the rest 0), slot 13 the drawn tile.
-inline void SetHand(int seat, std::initializer_list<int> tiles, int drawn = 0) {
-  computer_test::SetHand(seat, tiles);
+inline void SetHand(int seat, const std::vector<int>& tiles, int drawn = 0) {
+  match_support::SetHand(seat, tiles);
   g_hand[seat][13] = drawn;
 }
-inline void SetHand(int seat, const std::vector<int>& tiles, int drawn = 0) {
-  for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = i < static_cast<int>(tiles.size()) ? tiles[i] : 0;
-  g_hand[seat][13] = drawn;
+inline void SetHand(int seat, std::initializer_list<int> tiles, int drawn = 0) {
+  SetHand(seat, std::vector<int>(tiles), drawn);
 }
 
 // Live wall slots from 0 up: pairs of (slot, tile); every other slot empty.

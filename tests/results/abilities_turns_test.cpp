@@ -21,7 +21,8 @@ const std::vector<int> kWaits38 = {12, 13, 14, 15, 16, 17, 22, 23, 24, 33, 34, 3
 const std::vector<int> kTwoSided = {12, 13, 14, 15, 16, 17, 23, 24, 33, 34, 35, 38, 38};
 const std::vector<int> kQuiet = {11, 14, 17, 21, 24, 27, 31, 34, 37, 41, 49, 59, 71};
 
-int Total(int seat) { return g_points[seat] + g_pendingPoints[seat]; }
+using match_support::PointsOnTable;
+using match_support::Total;
 
 int LastOccupiedSlot() {
   for (int i = kHandSlots - 1; i >= 0; --i)
@@ -70,7 +71,7 @@ TEST_F(AbilityTurns, ComputerWinsByItsIppatsuTileAndTheTileStaysInTheWall) {
   EXPECT_GT(g_dealerShare, 0);
   EXPECT_EQ(g_yakuFlags[YakuId::Riichi], 1);
   EXPECT_GT(Total(1), 25000);
-  EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   EXPECT_EQ(CutInSeats(), (std::vector<int>{1}));
 }
 
@@ -225,7 +226,7 @@ TEST_P(FiveOnePinsWin, AComputerSelfDrawIsJudgedByTheTable) {
   } else {
     EXPECT_GT(Total(2), 25000);
   }
-  EXPECT_EQ(Total(0) + Total(1) + Total(2) + Total(3) + g_riichiPot, 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   EXPECT_EQ(CutInSeats(), (std::vector<int>{judged ? 0 : 2}));
 }
 

@@ -54,7 +54,7 @@ TEST_P(NotenPaymentTest, PaysByTheTenpaiCountAndPassesANotenDealersDeal) {
 
   EXPECT_EQ(Minus(PointsNow(), before), c.deltas);
   for (int s = 0; s < kSeatCount; ++s) EXPECT_EQ(g_pendingPoints[s], 0) << "seat " << s;
-  EXPECT_EQ(PointsTotal(), 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   // The tenpai computer hands were face up on the screen, and hidden after it.
   EXPECT_EQ(maskOnScreen, c.tenpaiMask >> 1);
   EXPECT_EQ(g_openHandsMask, 0);
@@ -199,7 +199,7 @@ TEST_P(IllegalRiichiTest, ChargesAReversedManganAndKeepsTheDeal) {
   ResolveDrawnHand(DrawKind::Exhaustive);
 
   EXPECT_EQ(Minus(PointsNow(), before), c.deltas);
-  EXPECT_EQ(PointsTotal(), 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   EXPECT_EQ(g_riichiPot, 0);
   EXPECT_TRUE(illegalLineShown);
   // No honba, no dealer pass, the dealer's run kept.
@@ -385,7 +385,7 @@ TEST(NagashiManganTest, NonDealerIsPaidAsASelfDrawnManganWithoutTheDrawScreen) {
 
   // 4000 + 100 from the dealer, 2000 + 100 from each other seat, and the pot.
   EXPECT_EQ(Minus(PointsNow(), before), (Deltas{-4100, 8300 + 1000, -2100, -2100}));
-  EXPECT_EQ(PointsTotal(), 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   EXPECT_EQ(g_riichiPot, 0);
   EXPECT_FALSE(drawScreen);
   // The win's outcome passes the deal at the next reset; the draw adds no honba.
@@ -444,7 +444,7 @@ TEST(NagashiManganTest, TwoSeatsArePaidInSeatOrder) {
   EXPECT_EQ(g_points[1], 24000 - 4000 - 2000);
   EXPECT_EQ(g_points[2], 25000 - 4000 + 8000);
   EXPECT_EQ(g_points[3], 25000 - 4000 - 2000);
-  EXPECT_EQ(PointsTotal(), 100000);
+  EXPECT_EQ(PointsOnTable(), 100000);
   // The last settled, a non-dealer, decides the outcome.
   EXPECT_EQ(g_dealerOutcome, 2);
 }

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "computers/computer_support.h"
+#include "match/match_test_support.h"
 #include "frame/mouse.h"
 #include "match/results.h"
 
@@ -70,10 +71,6 @@ inline void ClickEveryScreen() {
   ClickEveryScreen([](int) {});
 }
 
-inline int PointsTotal() {
-  int total = g_riichiPot;
-  for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
-  return total;
-}
+using match_support::PointsOnTable;
 
 }  // namespace drawn_test

@@ -14,18 +14,17 @@
 #include "frame/mouse.h"
 #include "frame/random.h"
 #include "frame/system.h"
+#include "match/match_test_support.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "rules/hand_result.h"
 
 namespace results_test {
 
-inline void ClearHandResult() {
-  for (int& f : g_yakuFlags) f = 0;
-  for (int& f : g_limitFlags) f = 0;
-  g_han = g_fu = g_doraCount = g_yakumanFlag = 0;
-  g_dealerShare = g_nonDealerShare = g_chomboFlag = 0;
-}
+using match_support::ClearHandResult;
+using match_support::PointsOnTable;
+using match_support::SetHand;
+using match_support::Total;
 
 // Start-up state, hand 1, seat 0 the dealer and East at the seating draw,
 // 25000 points each, named seats, a wall of 40 live tiles, dora indicator 41.
@@ -40,35 +39,19 @@ inline void QuietTable() {
   headless::SetAutoCloseFrame(5000);
   MakeColorTable();
   ClearHandResult();
-  g_abilityMode = 0;
-  g_handNumber = 1;
   g_wallRemaining = 40;
   g_doraIndicator = 41;
-  g_uraIndicator = 0;
-  for (int n = 0; n < 4; ++n) g_kanDoraIndicator[n] = g_kanUraIndicator[n] = 0;
   static const char* const kNames[4] = {"PLAYER", "COM1", "COM2", "COM3"};
   for (int s = 0; s < kSeatCount; ++s) {
-    g_seatWind[s] = s;
     g_startWind[s] = s;
-    g_points[s] = 25000;
-    g_pendingPoints[s] = 0;
-    g_liableSeat[s] = -1;
-    g_riichiTileIndex[s] = 1000;
     g_seatCharacter[s] = 10 * (s + 1) + 40;  // characters 5-8
     g_seatCallLevel[s] = 2;
     g_seatRiichiLevel[s] = 4;
-    for (int i = 0; i < 16; ++i) g_seatName[s][i] = 0;
     std::snprintf(g_seatName[s], 16, "%s", kNames[s]);
   }
   for (int t = 11; t <= 71; ++t)
     if (IsTileCode(t)) g_tileImage[t] = 1000 + t;
   g_turn = 1;
-}
-
-inline void SetHand(int seat, std::initializer_list<int> tiles) {
-  for (int i = 0; i < kHandSlots; ++i) g_hand[seat][i] = 0;
-  int i = 0;
-  for (int t : tiles) g_hand[seat][i++] = t;
 }
 
 // Makes `seat` the dealer, the others following in turn order.
