@@ -9,6 +9,7 @@
 #include "match/match.h"
 #include "match/match_flow.h"
 #include "match/match_harness.h"
+#include "match/match_test_support.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
 
@@ -55,7 +56,7 @@ Seen PlayFirstHand(int seat1Draw) {
     }
     // The first head of the next hand, or seat 1 in riichi: enough seen.
     if (Observed().heads > 1 && g_wallRemaining == 70) {
-      for (int s = 0; s < 4; ++s) seen.points[s] = g_points[s] + g_pendingPoints[s];
+      for (int s = 0; s < 4; ++s) seen.points[s] = match_support::Total(s);
       headless::CloseWindow();
     }
     if (seen.riichiPassed) headless::CloseWindow();

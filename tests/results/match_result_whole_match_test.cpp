@@ -68,9 +68,7 @@ TEST(WholeMatch, TheResultTableShowsTheFinalScoresAndFeedsTheTotalOfTheMode) {
       }
       EXPECT_EQ(sum, 0);
       for (int r = 1; r < 4; ++r) EXPECT_GE(shownScores[r - 1], shownScores[r]);
-      int total = 0;
-      for (int s = 0; s < kSeatCount; ++s) total += g_points[s] + g_pendingPoints[s];
-      EXPECT_EQ(total + g_riichiPot, 100000) << "the pot went to the top seat";
+      EXPECT_EQ(match_support::PointsOnTable(), 100000) << "the pot went to the top seat";
       EXPECT_EQ(g_riichiPot, 0);
       if (mode == 0) {
         EXPECT_EQ(g_totalPointsNormal, 1000 + mine);

@@ -73,7 +73,7 @@ TEST_P(WinFigureTest, ShowsWhatTheWinnerReceivesAndCommitsEveryPayment) {
   SettleWin(c.winner, c.payer);
   const int received = g_pendingPoints[c.winner];
   int before[kSeatCount];
-  for (int s = 0; s < kSeatCount; ++s) before[s] = g_points[s] + g_pendingPoints[s];
+  for (int s = 0; s < kSeatCount; ++s) before[s] = match_support::Total(s);
 
   const std::vector<Text> frame0 = Show(c.winner);
 
