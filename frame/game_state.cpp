@@ -3,170 +3,118 @@
 
 #include <cstring>
 
-int g_clearState;
-int g_seVolume = 80;
-int g_bgmVolume = 80;
-int g_textWait = 10;
-int g_storyProgress[3] = {0, 0, 100};
-int g_totalPointsNormal;
-int g_totalPointsAbility;
-int g_ruleKuitan = 1;
-int g_ruleManeman = 1;
-int g_ruleRenkou = 1;
-int g_ruleDaiminkanPao = 1;
-int g_ruleUraDora = 1;
-int g_ruleKanDora = 1;
-int g_ruleKanUraDora = 1;
-int g_ruleDoubleRon = 1;
-int g_ruleKuikae = 0;
-int g_ruleChanceYaku = 1;
-int g_ruleTwoHanMinimum = 1;
-int g_timeLimit = 300;
-int g_scene;
-int g_saveSlot = 1;
-int g_abilityMode;
-int g_battleMusic;
-int g_seatCharacter[kSeatCount] = {10, 20, 30, 40};
-int g_bgmHandle;
-int g_points[kSeatCount] = {25000, 25000, 25000, 25000};
-int g_pendingPoints[kSeatCount];
-int g_seatWind[kSeatCount] = {0, 1, 2, 3};
-int g_startWind[kSeatCount];
-int g_seatAbility[kSeatCount];
-int g_seatCallLevel[kSeatCount];
-int g_seatRiichiLevel[kSeatCount];
-char g_seatName[kSeatCount][16];
-int g_hand[kSeatCount][kHandSlots];
-int g_melds[kSeatCount][kMeldSlots];
-int g_river[kSeatCount][kRiverSlots];
-int g_riverCount[kSeatCount];
-int g_riichiTileIndex[kSeatCount] = {1000, 1000, 1000, 1000};  // 1000: no riichi tile
-int g_claimedFromRiver[kSeatCount][kClaimedSlots];
-int g_missedTiles[kSeatCount][kMissedSlots];
-int g_riichi[kSeatCount];
-int g_riichiDeclared[kSeatCount];
-int g_ippatsu[kSeatCount];
-int g_doubleRiichi[kSeatCount];
-int g_callCount[kSeatCount];
-int g_liableSeat[kSeatCount] = {-1, -1, -1, -1};  // -1: nobody liable
-int g_manemanTaken[kSeatCount];
-int g_claimOption[kSeatCount];
-int g_wall[kWallSize];
-int g_wallRemaining;
-int g_turn;
-int g_handNumber = 1;
-int g_honba;
-int g_dealerStreak;
-int g_dealerOutcome;
-int g_riichiPot;
-int g_doraIndicator;
-int g_uraIndicator;
-int g_kanDoraIndicator[4];
-int g_kanUraIndicator[4];
-int g_kanCount;
-int g_kanPending;
-int g_dice[3];
-int g_endGamePrompt;
-int g_playerAfterCall;
-int g_computerAfterCall;
-int g_playerCalledThisTurn;
-int g_kuikaeTile[2];
-int g_computerKanBan;
-int g_nineTerminalsOffer;
-int g_openHandsMask;
-int g_uiState[kUiTargets];
-int g_responseFrames;
-int g_dealInMark[kHandSlots];
-int g_discardKeepValue[kHandSlots];
-int g_testTile;
-int g_tsumoFlag;
-int g_rinshanFlag;
-int g_kanRobWindow;
-int g_probeMode;
-int g_riichiLegality;
-int g_furitenRon;
+// Every variable of the shared state with its start value, written once: the
+// definitions and ResetGameStateForTest are both made from this list, so the
+// two cannot drift apart. VALUE(name, start) is an int; TABLE(type, name,
+// extents, start) an array, {} for all zeros.
+#define RAIMEI_GAME_STATE(VALUE, TABLE)                                 \
+  VALUE(g_clearState, 0)                                                \
+  VALUE(g_seVolume, 80)                                                 \
+  VALUE(g_bgmVolume, 80)                                                \
+  VALUE(g_textWait, 10)                                                 \
+  TABLE(int, g_storyProgress, [3], {0, 0, 100})                         \
+  VALUE(g_totalPointsNormal, 0)                                         \
+  VALUE(g_totalPointsAbility, 0)                                        \
+  VALUE(g_ruleKuitan, 1)                                                \
+  VALUE(g_ruleManeman, 1)                                               \
+  VALUE(g_ruleRenkou, 1)                                                \
+  VALUE(g_ruleDaiminkanPao, 1)                                          \
+  VALUE(g_ruleUraDora, 1)                                               \
+  VALUE(g_ruleKanDora, 1)                                               \
+  VALUE(g_ruleKanUraDora, 1)                                            \
+  VALUE(g_ruleDoubleRon, 1)                                             \
+  VALUE(g_ruleKuikae, 0)                                                \
+  VALUE(g_ruleChanceYaku, 1)                                            \
+  VALUE(g_ruleTwoHanMinimum, 1)                                         \
+  VALUE(g_timeLimit, 300)                                               \
+  VALUE(g_scene, 0)                                                     \
+  VALUE(g_saveSlot, 1)                                                  \
+  VALUE(g_abilityMode, 0)                                               \
+  VALUE(g_battleMusic, 0)                                               \
+  TABLE(int, g_seatCharacter, [kSeatCount], {10, 20, 30, 40})           \
+  VALUE(g_bgmHandle, 0)                                                 \
+  TABLE(int, g_points, [kSeatCount], {25000, 25000, 25000, 25000})      \
+  TABLE(int, g_pendingPoints, [kSeatCount], {})                         \
+  TABLE(int, g_seatWind, [kSeatCount], {0, 1, 2, 3})                    \
+  TABLE(int, g_startWind, [kSeatCount], {})                             \
+  TABLE(int, g_seatAbility, [kSeatCount], {})                           \
+  TABLE(int, g_seatCallLevel, [kSeatCount], {})                         \
+  TABLE(int, g_seatRiichiLevel, [kSeatCount], {})                       \
+  TABLE(char, g_seatName, [kSeatCount][16], {})                         \
+  TABLE(int, g_hand, [kSeatCount][kHandSlots], {})                      \
+  TABLE(int, g_melds, [kSeatCount][kMeldSlots], {})                     \
+  TABLE(int, g_river, [kSeatCount][kRiverSlots], {})                    \
+  TABLE(int, g_riverCount, [kSeatCount], {})                            \
+  TABLE(int, g_riichiTileIndex, [kSeatCount], {1000, 1000, 1000, 1000}) \
+  TABLE(int, g_claimedFromRiver, [kSeatCount][kClaimedSlots], {})       \
+  TABLE(int, g_missedTiles, [kSeatCount][kMissedSlots], {})             \
+  TABLE(int, g_riichi, [kSeatCount], {})                                \
+  TABLE(int, g_riichiDeclared, [kSeatCount], {})                        \
+  TABLE(int, g_ippatsu, [kSeatCount], {})                               \
+  TABLE(int, g_doubleRiichi, [kSeatCount], {})                          \
+  TABLE(int, g_callCount, [kSeatCount], {})                             \
+  TABLE(int, g_liableSeat, [kSeatCount], {-1, -1, -1, -1})              \
+  TABLE(int, g_manemanTaken, [kSeatCount], {})                          \
+  TABLE(int, g_claimOption, [kSeatCount], {})                           \
+  TABLE(int, g_wall, [kWallSize], {})                                   \
+  VALUE(g_wallRemaining, 0)                                             \
+  VALUE(g_turn, 0)                                                      \
+  VALUE(g_handNumber, 1)                                                \
+  VALUE(g_honba, 0)                                                     \
+  VALUE(g_dealerStreak, 0)                                              \
+  VALUE(g_dealerOutcome, 0)                                             \
+  VALUE(g_riichiPot, 0)                                                 \
+  VALUE(g_doraIndicator, 0)                                             \
+  VALUE(g_uraIndicator, 0)                                              \
+  TABLE(int, g_kanDoraIndicator, [4], {})                               \
+  TABLE(int, g_kanUraIndicator, [4], {})                                \
+  VALUE(g_kanCount, 0)                                                  \
+  VALUE(g_kanPending, 0)                                                \
+  TABLE(int, g_dice, [3], {})                                           \
+  VALUE(g_endGamePrompt, 0)                                             \
+  VALUE(g_playerAfterCall, 0)                                           \
+  VALUE(g_computerAfterCall, 0)                                         \
+  VALUE(g_playerCalledThisTurn, 0)                                      \
+  TABLE(int, g_kuikaeTile, [2], {})                                     \
+  VALUE(g_computerKanBan, 0)                                            \
+  VALUE(g_nineTerminalsOffer, 0)                                        \
+  VALUE(g_openHandsMask, 0)                                             \
+  TABLE(int, g_uiState, [kUiTargets], {})                               \
+  VALUE(g_responseFrames, 0)                                            \
+  TABLE(int, g_dealInMark, [kHandSlots], {})                            \
+  TABLE(int, g_discardKeepValue, [kHandSlots], {})                      \
+  VALUE(g_testTile, 0)                                                  \
+  VALUE(g_tsumoFlag, 0)                                                 \
+  VALUE(g_rinshanFlag, 0)                                               \
+  VALUE(g_kanRobWindow, 0)                                              \
+  VALUE(g_probeMode, 0)                                                 \
+  VALUE(g_riichiLegality, 0)                                            \
+  VALUE(g_furitenRon, 0)
+
+#define RAIMEI_DEFINE_VALUE(name, start) int name = start;
+#define RAIMEI_DEFINE_TABLE(type, name, extents, ...) type name extents = __VA_ARGS__;
+RAIMEI_GAME_STATE(RAIMEI_DEFINE_VALUE, RAIMEI_DEFINE_TABLE)
+#undef RAIMEI_DEFINE_VALUE
+#undef RAIMEI_DEFINE_TABLE
 
 void ResetGameStateForTest() {
-  g_clearState = 0;
-  g_seVolume = 80;
-  g_bgmVolume = 80;
-  g_textWait = 10;
-  { const int start[3] = {0, 0, 100}; std::memcpy(g_storyProgress, start, sizeof g_storyProgress); }
-  g_totalPointsNormal = 0;
-  g_totalPointsAbility = 0;
-  g_ruleKuitan = 1;
-  g_ruleManeman = 1;
-  g_ruleRenkou = 1;
-  g_ruleDaiminkanPao = 1;
-  g_ruleUraDora = 1;
-  g_ruleKanDora = 1;
-  g_ruleKanUraDora = 1;
-  g_ruleDoubleRon = 1;
-  g_ruleKuikae = 0;
-  g_ruleChanceYaku = 1;
-  g_ruleTwoHanMinimum = 1;
-  g_timeLimit = 300;
-  g_scene = 0;
-  g_saveSlot = 1;
-  g_abilityMode = 0;
-  g_battleMusic = 0;
-  { const int start[kSeatCount] = {10, 20, 30, 40}; std::memcpy(g_seatCharacter, start, sizeof g_seatCharacter); }
-  g_bgmHandle = 0;
-  { const int start[kSeatCount] = {25000, 25000, 25000, 25000}; std::memcpy(g_points, start, sizeof g_points); }
-  std::memset(g_pendingPoints, 0, sizeof g_pendingPoints);
-  { const int start[kSeatCount] = {0, 1, 2, 3}; std::memcpy(g_seatWind, start, sizeof g_seatWind); }
-  std::memset(g_startWind, 0, sizeof g_startWind);
-  std::memset(g_seatAbility, 0, sizeof g_seatAbility);
-  std::memset(g_seatCallLevel, 0, sizeof g_seatCallLevel);
-  std::memset(g_seatRiichiLevel, 0, sizeof g_seatRiichiLevel);
-  std::memset(g_seatName, 0, sizeof g_seatName);
-  std::memset(g_hand, 0, sizeof g_hand);
-  std::memset(g_melds, 0, sizeof g_melds);
-  std::memset(g_river, 0, sizeof g_river);
-  std::memset(g_riverCount, 0, sizeof g_riverCount);
-  for (int& index : g_riichiTileIndex) index = 1000;
-  std::memset(g_claimedFromRiver, 0, sizeof g_claimedFromRiver);
-  std::memset(g_missedTiles, 0, sizeof g_missedTiles);
-  std::memset(g_riichi, 0, sizeof g_riichi);
-  std::memset(g_riichiDeclared, 0, sizeof g_riichiDeclared);
-  std::memset(g_ippatsu, 0, sizeof g_ippatsu);
-  std::memset(g_doubleRiichi, 0, sizeof g_doubleRiichi);
-  std::memset(g_callCount, 0, sizeof g_callCount);
-  for (int& seat : g_liableSeat) seat = -1;
-  std::memset(g_manemanTaken, 0, sizeof g_manemanTaken);
-  std::memset(g_claimOption, 0, sizeof g_claimOption);
-  std::memset(g_wall, 0, sizeof g_wall);
-  g_wallRemaining = 0;
-  g_turn = 0;
-  g_handNumber = 1;
-  g_honba = 0;
-  g_dealerStreak = 0;
-  g_dealerOutcome = 0;
-  g_riichiPot = 0;
-  g_doraIndicator = 0;
-  g_uraIndicator = 0;
-  std::memset(g_kanDoraIndicator, 0, sizeof g_kanDoraIndicator);
-  std::memset(g_kanUraIndicator, 0, sizeof g_kanUraIndicator);
-  g_kanCount = 0;
-  g_kanPending = 0;
-  std::memset(g_dice, 0, sizeof g_dice);
-  g_endGamePrompt = 0;
-  g_playerAfterCall = 0;
-  g_computerAfterCall = 0;
-  g_playerCalledThisTurn = 0;
-  std::memset(g_kuikaeTile, 0, sizeof g_kuikaeTile);
-  g_computerKanBan = 0;
-  g_nineTerminalsOffer = 0;
-  g_openHandsMask = 0;
-  std::memset(g_uiState, 0, sizeof g_uiState);
-  g_responseFrames = 0;
-  std::memset(g_dealInMark, 0, sizeof g_dealInMark);
-  std::memset(g_discardKeepValue, 0, sizeof g_discardKeepValue);
-  g_testTile = 0;
-  g_tsumoFlag = 0;
-  g_rinshanFlag = 0;
-  g_kanRobWindow = 0;
-  g_probeMode = 0;
-  g_riichiLegality = 0;
-  g_furitenRon = 0;
+#define RAIMEI_RESET_VALUE(name, start) name = start;
+#define RAIMEI_RESET_TABLE(type, name, extents, ...)                    \
+  {                                                                     \
+    static const type start extents = __VA_ARGS__;                      \
+    std::memcpy(name, start, sizeof name);                              \
+  }
+  RAIMEI_GAME_STATE(RAIMEI_RESET_VALUE, RAIMEI_RESET_TABLE)
+#undef RAIMEI_RESET_VALUE
+#undef RAIMEI_RESET_TABLE
+}
+
+void ForEachGameStateVariable(void (*visit)(const char* name, const void* at, std::size_t size,
+                                            void* context),
+                              void* context) {
+#define RAIMEI_VISIT_VALUE(name, start) visit(#name, &name, sizeof name, context);
+#define RAIMEI_VISIT_TABLE(type, name, ...) visit(#name, name, sizeof name, context);
+  RAIMEI_GAME_STATE(RAIMEI_VISIT_VALUE, RAIMEI_VISIT_TABLE)
+#undef RAIMEI_VISIT_VALUE
+#undef RAIMEI_VISIT_TABLE
 }

@@ -7,6 +7,8 @@
 // handles (frame/assets.h), the mouse (frame/mouse.h), colours and the large
 // font (frame/system.h), the user characters (frame/custom_characters.h).
 #pragma once
+#include <cstddef>
+
 #include "frame/codes.h"
 
 // ---- Persistent settings and progress ("save.bin") -------------------------
@@ -116,3 +118,8 @@ extern int g_furitenRon;
 
 // Every variable above back to its value at process start (tests only).
 void ResetGameStateForTest();
+// Calls `visit` with the name, place and size of every variable above, in the
+// order of their definitions (tests only: a snapshot to compare against).
+void ForEachGameStateVariable(void (*visit)(const char* name, const void* at, std::size_t size,
+                                            void* context),
+                              void* context);
