@@ -13,11 +13,7 @@ using namespace match_test;
 
 namespace {
 
-struct Step {
-  int frame;  // the presented-frame count at which the mouse takes this state
-  int target; // where the pointer is (-1: outside every target)
-  int buttons;
-};
+using Step = MouseStep;
 
 class InputTest : public ::testing::Test {
  protected:
@@ -25,13 +21,7 @@ class InputTest : public ::testing::Test {
     FreshMatchState();
     for (int i = 0; i < 13; ++i) g_hand[0][i] = 11 + i % 9;
   }
-  void Script(const std::vector<Step>& steps) {
-    for (const Step& s : steps) {
-      int x = 700, y = 100;
-      if (s.target >= 0) TargetCentre(s.target, &x, &y);
-      headless::QueueMouse(s.frame, x, y, s.buttons);
-    }
-  }
+  void Script(const std::vector<Step>& steps) { QueueMouseSteps(steps); }
 };
 
 TEST_F(InputTest, PhasesEnableTheirTargets) {

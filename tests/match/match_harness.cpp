@@ -101,6 +101,14 @@ void TargetCentre(int target, int* x, int* y) {
   *y = (y1 + y2) / 2;
 }
 
+void QueueMouseSteps(const std::vector<MouseStep>& steps) {
+  for (const MouseStep& s : steps) {
+    int x = 700, y = 100;
+    if (s.target >= 0) TargetCentre(s.target, &x, &y);
+    headless::QueueMouse(s.frame, x, y, s.buttons);
+  }
+}
+
 MouseAction ClickOn(int target) {
   MouseAction a;
   TargetCentre(target, &a.x, &a.y);

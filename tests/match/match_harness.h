@@ -53,6 +53,15 @@ void InstallPolicy(Policy policy);
 MouseAction TsumogiriAction();
 // A left click on `target` this frame.
 MouseAction ClickOn(int target);
+// The mouse taking a state at a presented-frame count: the pointer on a
+// target's centre (-1: the empty table at (700, 100)) and the buttons held.
+struct MouseStep {
+  int frame;
+  int target;
+  int buttons;
+};
+// Queues the steps on the headless back-end, in their order.
+void QueueMouseSteps(const std::vector<MouseStep>& steps);
 
 // ---- Observation ---------------------------------------------------------------
 struct Invariants {

@@ -14,20 +14,6 @@ using namespace match_test;
 
 namespace {
 
-struct MouseStep {
-  int frame;   // the presented-frame count at which the mouse takes this state
-  int target;  // where the pointer is (-1: the empty table)
-  int buttons;
-};
-
-void Queue(const std::vector<MouseStep>& steps) {
-  for (const MouseStep& s : steps) {
-    int x = 700, y = 100;
-    if (s.target >= 0) TargetCentre(s.target, &x, &y);
-    headless::QueueMouse(s.frame, x, y, s.buttons);
-  }
-}
-
 class ShortClickTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -61,7 +47,7 @@ TEST_F(ShortClickTest, APressAndReleaseInOneFrameChooses) {
     SetUp();
     g_timeLimit = row.limit;
     SetActionButtons(row.phase);
-    Queue(row.steps);
+    QueueMouseSteps(row.steps);
     WaitForPlayerChoice(row.mode);
     EXPECT_EQ(headless::FrameCount(), row.wantFrames);
     for (int t = 0; t < kUiTargets; ++t) {
@@ -77,7 +63,7 @@ TEST_F(ShortClickTest, APressAndReleaseInOneFrameChooses) {
 
 TEST_F(ShortClickTest, TwoShortClicksInTwoFramesAreTwoChoices) {
   SetActionButtons(1);
-  Queue({{3, 2, 1}, {3, 2, 0}, {5, 9, 1}, {5, 9, 0}});
+  QueueMouseSteps({{3, 2, 1}, {3, 2, 0}, {5, 9, 1}, {5, 9, 0}});
   WaitForPlayerChoice(0);
   EXPECT_EQ(g_uiState[2], 2);
   EXPECT_EQ(headless::FrameCount(), 3);
