@@ -6,6 +6,7 @@
 
 #include "frame/codes.h"
 #include "frame/game_state.h"
+#include "rules/evaluator_internal.h"
 #include "rules/hand_result.h"
 #include "tests/rules/hand_generator.h"
 
@@ -82,6 +83,15 @@ void BM_EvaluateHandMixed(benchmark::State& state) {
   state.counters["melded_share"] = static_cast<double>(melded) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EvaluateHandMixed);
+
+// The same set with the greedy reading tried for every pair, as before pairs
+// that cannot complete were passed over.
+void BM_EvaluateHandMixedEveryPair(benchmark::State& state) {
+  eval::g_passHopelessPairs = false;
+  BM_EvaluateHandMixed(state);
+  eval::g_passHopelessPairs = true;
+}
+BENCHMARK(BM_EvaluateHandMixedEveryPair);
 
 // A tenpai probe: the winning tile taken away and all 34 kinds tried.
 void BM_ProbeSweep34(benchmark::State& state) {

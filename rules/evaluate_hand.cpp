@@ -21,6 +21,7 @@ int g_setFlags[46];
 int g_setFlagCount;
 int g_waitClass;
 int g_closed;
+bool g_passHopelessPairs = true;
 
 }  // namespace eval
 
@@ -115,9 +116,77 @@ void SetUpSeat(int seat, int tile) {
   eval::g_nineGatesShape = -1;  // worked out by the first complete reading
 }
 
+// Which pairs could give a four-set reading at all. When the concealed tiles
+// are exactly a pair and the sets the empty meld slots need, every tile goes
+// into a set; sets stay inside a suit and honours make only triplets, so with
+// the pair out each suit and each honour holds a multiple of three tiles. A
+// pair that fails this fails the greedy reading as well.
+struct ShapeCheck {
+  bool exact;        // the counts decide; else every pair is tried
+  int suit[3];       // tiles of characters, circles, bamboo
+  int honour[7];     // by kHonourCodes
+};
+constexpr int kHonourCodes[7] = {41, 49, 51, 59, 61, 69, 71};
+
+int HonourIndex(int tile) {
+  for (int h = 0; h < 7; ++h) {
+    if (kHonourCodes[h] == tile) return h;
+  }
+  return -1;
+}
+
+ShapeCheck g_shapeCheck;
+
+void CountShape(int seat) {
+  ShapeCheck& c = g_shapeCheck;
+  c = ShapeCheck{true, {0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}};
+  int tiles = 0;
+  for (int i = 0; i < 14; ++i) {
+    const int t = eval::g_saved[i];
+    if (t == 0) continue;
+    ++tiles;
+    if (t > 10 && t < 40 && t % 10 != 0) {
+      ++c.suit[t / 10 - 1];
+    } else if (const int h = HonourIndex(t); h >= 0) {
+      ++c.honour[h];
+    } else {
+      c.exact = false;
+    }
+  }
+  int openSlots = 0;
+  for (int m = 0; m < 4; ++m) openSlots += g_melds[seat][m] == 0;
+  if (tiles != 2 + 3 * openSlots) c.exact = false;
+}
+
+bool PairCanComplete(int pair) {
+  const ShapeCheck& c = g_shapeCheck;
+  if (!c.exact || !eval::g_passHopelessPairs) return true;
+  const int pairSuit = pair < 40 ? pair / 10 - 1 : -1;
+  for (int s = 0; s < 3; ++s) {
+    if ((c.suit[s] - (s == pairSuit ? 2 : 0)) % 3 != 0) return false;
+  }
+  for (int h = 0; h < 7; ++h) {
+    const int left = c.honour[h] - (kHonourCodes[h] == pair ? 2 : 0);
+    if (left % 3 != 0) return false;
+  }
+  return true;
+}
+
+// The four-set reading of pair candidate p, as FormFourSetReading gives it;
+// a pair that cannot complete only notes its tile (the sets a failed reading
+// leaves are never read: the whole-hand shapes fill g_evalSets next).
+int FourSetReading(int seat, int p) {
+  const int* saved = eval::g_saved;
+  if (saved[p] != 0 && saved[p] == saved[p + 1] && !PairCanComplete(saved[p])) {
+    g_evalPair = saved[p];
+    return -1;
+  }
+  return FormFourSetReading(seat, saved, p, eval::g_work);
+}
+
 // Scores pair candidate p; returns whether it made a complete reading.
 bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
-  const int four = FormFourSetReading(seat, eval::g_saved, p, eval::g_work);
+  const int four = FourSetReading(seat, p);
   if (four == 0) return false;
   bool complete = false;
   bool sevenPairs = false;
@@ -188,6 +257,7 @@ void RestoreBest() {
 int EvaluateHand(int seat, int tile) {
   ClearResult();
   SetUpSeat(seat, tile);
+  CountShape(seat);
   g_doraCount = eval::CountDora(seat, eval::g_saved);
 
   for (int p = 0; p < 13; ++p) {

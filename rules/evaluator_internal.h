@@ -16,6 +16,10 @@ extern int g_saved[14];       // the sorted work copy, kept for the whole call
 extern int g_work[14];        // the work copy of the reading under test
 extern int g_nineGatesShape;  // the saved copy is one suit 1112345678999 + one; -1 not yet known
 
+// Pairs that cannot complete a four-set reading are passed over without the
+// greedy reading (the same results; off only to compare the two).
+extern bool g_passHopelessPairs;
+
 // Per-reading state.
 extern int g_setFlags[46];    // the yaku ids the reading has set, in order
 extern int g_setFlagCount;
