@@ -25,12 +25,7 @@ inline void FreshTable() {
   SeedRandom(7);
   headless::SetFrameHook({});
   g_timeLimit = 0;
-  g_wallRemaining = 60;
-  g_doraIndicator = 41;
-  for (int s = 0; s < kSeatCount; ++s) {
-    g_seatCallLevel[s] = 2;
-    g_seatRiichiLevel[s] = 4;
-  }
+  match_support::QuietSeats(60, 2, 4);
   g_turn = 1;
   g_tsumoFlag = 1;
 }

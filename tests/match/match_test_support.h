@@ -28,6 +28,18 @@ inline void SetHand(int seat, const std::vector<int>& tiles) {
 }
 inline void SetHand(int seat, std::initializer_list<int> tiles) { SetHand(seat, std::vector<int>(tiles)); }
 
+// What every quiet table sets beyond the start-up reset: `live` tiles left in
+// the live wall, dora indicator 41 (dora 49, which no test hand holds unless
+// it says so) and the computers' call and riichi levels.
+inline void QuietSeats(int live, int callLevel, int riichiLevel) {
+  g_wallRemaining = live;
+  g_doraIndicator = 41;
+  for (int s = 0; s < kSeatCount; ++s) {
+    g_seatCallLevel[s] = callLevel;
+    g_seatRiichiLevel[s] = riichiLevel;
+  }
+}
+
 // The hand result and the evaluator's flags as before any evaluation.
 inline void ClearHandResult() {
   for (int& f : g_yakuFlags) f = 0;

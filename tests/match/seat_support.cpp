@@ -18,12 +18,7 @@ void QuietTable(int live) {
   InitMatch();
   ResetHand();
   for (int i = 0; i < kWallSize; ++i) g_wall[i] = 0;
-  g_wallRemaining = live;
-  g_doraIndicator = 41;
-  for (int s = 0; s < kSeatCount; ++s) {
-    g_seatCallLevel[s] = 4;
-    g_seatRiichiLevel[s] = 4;
-  }
+  match_support::QuietSeats(live, 4, 4);
   g_timeLimit = 0;
   g_turn = 0;
   g_tsumoFlag = 1;

@@ -39,14 +39,11 @@ inline void QuietTable() {
   headless::SetAutoCloseFrame(5000);
   MakeColorTable();
   ClearHandResult();
-  g_wallRemaining = 40;
-  g_doraIndicator = 41;
+  match_support::QuietSeats(40, 2, 4);
   static const char* const kNames[4] = {"PLAYER", "COM1", "COM2", "COM3"};
   for (int s = 0; s < kSeatCount; ++s) {
     g_startWind[s] = s;
     g_seatCharacter[s] = 10 * (s + 1) + 40;  // characters 5-8
-    g_seatCallLevel[s] = 2;
-    g_seatRiichiLevel[s] = 4;
     std::snprintf(g_seatName[s], 16, "%s", kNames[s]);
   }
   for (int t = 11; t <= 71; ++t)
