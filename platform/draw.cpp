@@ -119,15 +119,15 @@ inline void Plot(const Paint& p, std::uint32_t* d, std::uint32_t s, unsigned a) 
   }
 }
 
-// A row of source pixels at `step` (+1 or -1) onto the target.
+// A row of source pixels, `step` apart in the source, onto the target.
 void Span(const Paint& p, std::uint32_t* d, const std::uint32_t* s, int n, int step, bool trans) {
   if (p.alpha == 0) return;
   if (!p.tinted && p.alpha == 255) {
+    if (step == 1 && !trans) {
+      for (int i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFFu;
+      return;
+    }
     if (step == 1) {
-      if (!trans) {
-        for (int i = 0; i < n; ++i) d[i] = s[i] & 0xFFFFFFu;
-        return;
-      }
       // A keyed pixel writes back what is there, so the loop has no branch.
       for (int i = 0; i < n; ++i) {
         const std::uint32_t v = s[i];
@@ -135,10 +135,10 @@ void Span(const Paint& p, std::uint32_t* d, const std::uint32_t* s, int n, int s
       }
       return;
     }
-    for (int i = 0; i < n; ++i, s += step) {
-      std::uint32_t v = *s;
-      if (trans && (v & kKeyedBit)) continue;
-      d[i] = v & 0xFFFFFFu;
+    const std::uint32_t keyed = trans ? kKeyedBit : 0u;
+    for (int i = 0; i < n; ++i) {
+      const std::uint32_t v = s[static_cast<std::ptrdiff_t>(i) * step];
+      d[i] = (v & keyed) ? d[i] : (v & 0xFFFFFFu);
     }
     return;
   }
@@ -158,10 +158,15 @@ void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
   const bool covers = x0 == 0 && y0 == 0 && x1 == kWidth && y1 == kHeight && !trans &&
                       !p.tinted && p.alpha == 255;
   std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBuffer();
+  // Without keyed pixels the stored values are the colours themselves, and
+  // nothing is skipped whether drawn transparent or not.
+  const bool plainCopy = !mirror && !im.anyKeyed && !p.tinted && p.alpha == 255;
   for (int yy = y0; yy < y1; ++yy) {
     const std::uint32_t* row = im.px() + static_cast<std::size_t>(yy - y) * im.w;
     std::uint32_t* d = fb + yy * kWidth + x0;
-    if (!mirror) {
+    if (plainCopy) {
+      std::memcpy(d, row + (x0 - x), sizeof(std::uint32_t) * (x1 - x0));
+    } else if (!mirror) {
       Span(p, d, row + (x0 - x), x1 - x0, 1, trans);
     } else {
       // Screen column xx shows source column w - 1 - (xx - x).

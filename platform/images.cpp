@@ -193,6 +193,13 @@ const Image* DecodeCached(std::vector<std::uint8_t>&& bytes, Image* scratch) {
   return &g_decoded.back()->image;
 }
 
+bool AnyKeyed(const std::vector<std::uint32_t>& px) {
+  for (std::uint32_t v : px) {
+    if (v & kKeyedBit) return true;
+  }
+  return false;
+}
+
 int AddImage(std::unique_ptr<Image> im) {
   if (g_images.size() >= static_cast<std::size_t>(kKindSpan - 1)) return -1;
   g_images.push_back(std::move(im));
@@ -216,6 +223,7 @@ bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image* out) {
     if ((p[0] == g_keyR && p[1] == g_keyG && p[2] == g_keyB) || p[3] < 128) v |= kKeyedBit;
     (*px)[i] = v;
   }
+  out->anyKeyed = AnyKeyed(*px);
   out->pixels = std::move(px);
   return true;
 }
@@ -274,6 +282,7 @@ int LoadImageFile(const char* path, int flags) {
   im->w = decoded->w;
   im->h = decoded->h;
   im->pixels = decoded->pixels;
+  im->anyKeyed = decoded->anyKeyed;
   im->path = path;
   return AddImage(std::move(im));
 }
@@ -307,6 +316,7 @@ int LoadImageGrid(const char* path, int count, int xnum, int ynum, int w, int h,
                   whole.px() + static_cast<std::size_t>(cy + y) * whole.w + cx,
                   sizeof(std::uint32_t) * w);
     }
+    cell->anyKeyed = AnyKeyed(*px);
     cell->pixels = std::move(px);
     out[i] = AddImage(std::move(cell));
   }

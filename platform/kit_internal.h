@@ -68,6 +68,7 @@ inline constexpr std::uint32_t kKeyedBit = 0x01000000u;
 struct Image {
   int w = 0, h = 0;
   std::shared_ptr<const std::vector<std::uint32_t>> pixels;
+  bool anyKeyed = true;  // false: no pixel carries kKeyedBit
   std::string path;
   const std::uint32_t* px() const { return pixels->data(); }
 };

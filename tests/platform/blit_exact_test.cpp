@@ -175,4 +175,52 @@ TEST_F(BlitExactTest, StretchedDrawsMatchThePerPixelForm) {
   Apply(Look{});
 }
 
+void ReferencePlain(Screen* out, const Picture& im, int x0, int y0, bool trans, bool mirror, const Look& k) {
+  for (int v = 0; v < im.h; ++v)
+    for (int u = 0; u < im.w; ++u) {
+      const int x = x0 + u, y = y0 + v;
+      if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
+      const std::uint32_t s = im.px[v * im.w + (mirror ? im.w - 1 - u : u)];
+      if (trans && s == 0xFFFFFFu) continue;
+      std::uint32_t& d = out->px[y * kW + x];
+      d = Through(k, s, d);
+    }
+}
+
+// Plain and mirrored blits of a picture with keyed pixels and of one without
+// any (which is copied straight), in every look, clipped too.
+TEST_F(BlitExactTest, PlainDrawsMatchThePerPixelForm) {
+  Picture noKey = Patterned(11, 7);
+  for (std::uint32_t& v : noKey.px) {
+    if (v == 0xFFFFFFu) v = 0x123456u;
+  }
+  const Picture pictures[] = {Patterned(11, 7), noKey};
+  for (const Picture& pic : pictures) {
+    const int img = Load(pic, &pic == &pictures[0] ? "keyed.png" : "plain.png");
+    ASSERT_GT(img, 0);
+    for (const Look& k : kLooks)
+      for (int mirror = 0; mirror < 2; ++mirror)
+        for (int trans = 0; trans < 2; ++trans) {
+          SCOPED_TRACE(std::string(&pic == &pictures[0] ? "keyed" : "plain") + " tint " +
+                       std::to_string(k.tr) + " alpha " + std::to_string(k.alpha) + " mirror " +
+                       std::to_string(mirror) + " trans " + std::to_string(trans));
+          Apply(Look{});
+          PaintBackground();
+          Apply(k);
+          Screen want;
+          for (const Placement& at : kPlacements) {
+            if (mirror) {
+              DrawImageMirrored(at.cx, at.cy, img, trans);
+            } else {
+              DrawImage(at.cx, at.cy, img, trans);
+            }
+            ReferencePlain(&want, pic, at.cx, at.cy, trans, mirror, k);
+          }
+          ExpectScreen(want);
+          if (HasFailure()) return;
+        }
+  }
+  Apply(Look{});
+}
+
 }  // namespace
