@@ -1,5 +1,6 @@
 // evaluate_hand.cpp -- EvaluateHand: every reading of one seat's hand with a
 // test tile, the best of them, and the false-win decision.
+#include <array>
 #include <cstring>
 
 #include "frame/codes.h"
@@ -121,55 +122,60 @@ void SetUpSeat(int seat, int tile) {
 // into a set; sets stay inside a suit and honours make only triplets, so with
 // the pair out each suit and each honour holds a multiple of three tiles. A
 // pair that fails this fails the greedy reading as well.
-struct ShapeCheck {
-  bool exact;        // the counts decide; else every pair is tried
-  int suit[3];       // tiles of characters, circles, bamboo
-  int honour[7];     // by kHonourCodes
-};
-constexpr int kHonourCodes[7] = {41, 49, 51, 59, 61, 69, 71};
 
-int HonourIndex(int tile) {
-  for (int h = 0; h < 7; ++h) {
-    if (kHonourCodes[h] == tile) return h;
+// Tiles counted by group: the three suits, then each honour on its own.
+constexpr int kGroups = 10;
+constexpr int kGroupedCodes = 100;
+constexpr auto kGroupOf = [] {
+  std::array<signed char, kGroupedCodes> g{};
+  for (auto& v : g) v = -1;
+  for (int t = 11; t < 40; ++t) {
+    if (t % 10 != 0) g[t] = static_cast<signed char>(t / 10 - 1);
   }
-  return -1;
-}
+  const int honours[7] = {41, 49, 51, 59, 61, 69, 71};
+  for (int h = 0; h < 7; ++h) g[honours[h]] = static_cast<signed char>(3 + h);
+  return g;
+}();
+
+struct ShapeCheck {
+  bool exact;            // the counts decide; else every pair is tried
+  int count[kGroups];
+  int off;               // groups whose count is not a multiple of three
+};
 
 ShapeCheck g_shapeCheck;
 
 void CountShape(int seat) {
   ShapeCheck& c = g_shapeCheck;
-  c = ShapeCheck{true, {0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}};
+  c = ShapeCheck{};
+  c.exact = true;
   int tiles = 0;
   for (int i = 0; i < 14; ++i) {
     const int t = eval::g_saved[i];
     if (t == 0) continue;
     ++tiles;
-    if (t > 10 && t < 40 && t % 10 != 0) {
-      ++c.suit[t / 10 - 1];
-    } else if (const int h = HonourIndex(t); h >= 0) {
-      ++c.honour[h];
-    } else {
+    const int g = t > 0 && t < kGroupedCodes ? kGroupOf[t] : -1;
+    if (g < 0) {
       c.exact = false;
+      return;
     }
+    ++c.count[g];
   }
   int openSlots = 0;
   for (int m = 0; m < 4; ++m) openSlots += g_melds[seat][m] == 0;
-  if (tiles != 2 + 3 * openSlots) c.exact = false;
+  if (tiles != 2 + 3 * openSlots) {
+    c.exact = false;
+    return;
+  }
+  for (int g = 0; g < kGroups; ++g) c.off += c.count[g] % 3 != 0;
 }
 
+// With the pair out, every group must hold a multiple of three.
 bool PairCanComplete(int pair) {
   const ShapeCheck& c = g_shapeCheck;
   if (!c.exact || !eval::g_passHopelessPairs) return true;
-  const int pairSuit = pair < 40 ? pair / 10 - 1 : -1;
-  for (int s = 0; s < 3; ++s) {
-    if ((c.suit[s] - (s == pairSuit ? 2 : 0)) % 3 != 0) return false;
-  }
-  for (int h = 0; h < 7; ++h) {
-    const int left = c.honour[h] - (kHonourCodes[h] == pair ? 2 : 0);
-    if (left % 3 != 0) return false;
-  }
-  return true;
+  const int n = c.count[kGroupOf[pair]];
+  return (n - 2) % 3 == 0 && c.off - (n % 3 != 0) == 0;
 }
 
 // The four-set reading of pair candidate p, as FormFourSetReading gives it;
