@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "board/board.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
@@ -18,24 +19,9 @@
 
 namespace {
 
-// The stand-in "image" folder lies in the build folder, beside this program.
-bool EnterAssetFolder() {
-  if (::access("image/suu.png", R_OK) == 0) return true;
-  char exe[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return false;
-  exe[n] = '\0';
-  std::string folder(exe);
-  folder.erase(folder.rfind('/'));
-  return ::chdir(folder.c_str()) == 0 && ::access("image/suu.png", R_OK) == 0;
-}
-
 bool SetUpBusyTable(benchmark::State& state) {
   headless::Reset();
-  if (!EnterAssetFolder()) {
-    state.SkipWithError("no image folder (build the stand-in assets first)");
-    return false;
-  }
+  if (!EnterAssetFolder(state)) return false;
   board_states::LoadTableAssets();
   board_states::BusyMidHand();
   g_mouseX = 250;  // over the player's hand

@@ -9,6 +9,7 @@
 #include <climits>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/system.h"
@@ -18,24 +19,9 @@
 
 namespace {
 
-// The stand-in "image" folder lies in the build folder, beside this program.
-bool EnterAssetFolder() {
-  if (::access("image/taisenura.png", R_OK) == 0) return true;
-  char exe[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return false;
-  exe[n] = '\0';
-  std::string folder(exe);
-  folder.erase(folder.rfind('/'));
-  return ::chdir(folder.c_str()) == 0 && ::access("image/taisenura.png", R_OK) == 0;
-}
-
 void BM_CharacterSelectFrame(benchmark::State& state) {
   headless::Reset();
-  if (!EnterAssetFolder()) {
-    state.SkipWithError("no image folder (build the stand-in assets first)");
-    return;
-  }
+  if (!EnterAssetFolder(state)) return;
   ResetGameStateForTest();
   MakeColorTable();
   g_clearState = 2;

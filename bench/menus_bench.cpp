@@ -7,6 +7,7 @@
 #include <climits>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/system.h"
@@ -16,23 +17,10 @@
 
 namespace {
 
-// The stand-in "image" folder lies in the build folder, beside this program.
+// The menu pictures of the stand-in "image" folder, as the screens load them.
 bool EnterImageFolder(benchmark::State& state) {
   headless::Reset();
-  if (::access("image/ura1s.png", R_OK) != 0) {
-    char exe[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) {
-      exe[n] = '\0';
-      std::string folder(exe);
-      folder.erase(folder.rfind('/'));
-      if (::chdir(folder.c_str()) != 0) folder.clear();
-    }
-  }
-  if (::access("image/ura1s.png", R_OK) != 0) {
-    state.SkipWithError("no image folder (build the stand-in assets first)");
-    return false;
-  }
+  if (!EnterAssetFolder(state, "image/ura1s.png")) return false;
   MakeColorTable();
   SetDefaultFontType(3);
   SetDefaultFontSize(20);

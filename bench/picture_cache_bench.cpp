@@ -8,6 +8,7 @@
 #include <climits>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "platform/headless.h"
@@ -15,24 +16,9 @@
 
 namespace {
 
-// The stand-in "image" folder lies in the build folder, beside this program.
-bool EnterAssetFolder() {
-  if (::access("image/suu.png", R_OK) == 0) return true;
-  char exe[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return false;
-  exe[n] = '\0';
-  std::string folder(exe);
-  folder.erase(folder.rfind('/'));
-  return ::chdir(folder.c_str()) == 0 && ::access("image/suu.png", R_OK) == 0;
-}
-
 void MatchStartLoads(benchmark::State& state, bool warm) {
   headless::Reset();
-  if (!EnterAssetFolder()) {
-    state.SkipWithError("no image folder (build the stand-in assets first)");
-    return;
-  }
+  if (!EnterAssetFolder(state)) return;
   SetColorKey(255, 255, 255);
   const int characters[kSeatCount] = {10, 30, 50, 70};  // characters 1, 3, 5 and 7
   for (int s = 0; s < kSeatCount; ++s) g_seatCharacter[s] = characters[s];
