@@ -169,7 +169,9 @@ TEST_F(PictureCacheTest, GridCellsComeFromTheSamePicture) {
   EXPECT_EQ(Shown(whole, 0, 3), kBlue);
   for (int h : {cells[0], cells[1], whole, again[0], again[1]}) {
     for (int k : {cells[0], cells[1], whole, again[0], again[1]}) {
-      if (h != k) EXPECT_NE(h, k);
+      if (h != k) {
+        EXPECT_NE(h, k);
+      }
     }
   }
 }
@@ -179,7 +181,7 @@ TEST_F(PictureCacheTest, HeldBytesStayUnderTheLimit) {
   headless::SetPictureCacheLimit(4096);
   const std::uint32_t colours[] = {0x110000, 0x220000, 0x330000, 0x440000, 0x550000, 0x660000};
   for (std::uint32_t c : colours) {
-    const std::string name = "p" + std::to_string(c) + ".png";
+    const std::string name = std::string("p").append(std::to_string(c)).append(".png");
     WriteBytes(name, PngBytes(Picture(16, 16, c)));
     const int h = LoadImageFile(name.c_str(), 0);
     EXPECT_EQ(Shown(h), c);

@@ -56,9 +56,9 @@ void ExpectSame(int seat, int tile, int probe, long long* wins, std::string* fir
   *wins += tried.ret == 1 && tried.dealer > 0;
   if (!(passed == tried) && (*differing)++ == 0) {
     *first = "seat " + std::to_string(seat) + " tile " + std::to_string(tile) + " hand";
-    for (int i = 0; i < kHandSlots; ++i) *first += " " + std::to_string(g_hand[seat][i]);
+    for (int i = 0; i < kHandSlots; ++i) first->append(" ").append(std::to_string(g_hand[seat][i]));
     *first += " melds";
-    for (int m = 0; m < kMeldSlots; ++m) *first += " " + std::to_string(g_melds[seat][m]);
+    for (int m = 0; m < kMeldSlots; ++m) first->append(" ").append(std::to_string(g_melds[seat][m]));
   }
 }
 

@@ -208,7 +208,8 @@ class RealWindowTest : public testing::Test {
       xError_ = ReadFile(log);
       return false;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = ":";
+    display_.append(number, 0, number.find('\n'));
     return true;
   }
 
