@@ -34,6 +34,10 @@ namespace {
 
 // The file that marks a folder as written by this tool.
 constexpr const char* kMarker = ".raimei-stand-in";
+// A second mark of the same: the marker is the build step's output, so the
+// build's clean removes it; this one stays, and a cleaned stand-in folder is
+// still known for this tool's own (and written again, marker included).
+constexpr const char* kKeptMarker = ".raimei-stand-in-kept";
 
 
 
@@ -658,7 +662,7 @@ int main(int argc, char** argv) {
       std::printf("raimei-make-assets: %s.dat is there; nothing written\n", folder.c_str());
       return 0;
     }
-    if (IsDir(folder) && !Exists(folder + "/" + kMarker)) {
+    if (IsDir(folder) && !Exists(folder + "/" + kMarker) && !Exists(folder + "/" + kKeptMarker)) {
       std::printf("raimei-make-assets: %s holds real assets; nothing written\n", folder.c_str());
       return 0;
     }
@@ -690,9 +694,11 @@ int main(int argc, char** argv) {
   Music();
   Movie();
   BonusText();
-  if (std::FILE* m = std::fopen(Path(kMarker).c_str(), "wb")) {
-    std::fputs(g_out.probe ? "probe\n" : "stand-in\n", m);
-    std::fclose(m);
+  for (const char* mark : {kKeptMarker, kMarker}) {
+    if (std::FILE* m = std::fopen(Path(mark).c_str(), "wb")) {
+      std::fputs(g_out.probe ? "probe\n" : "stand-in\n", m);
+      std::fclose(m);
+    }
   }
   if (examples) {
     const size_t slash = folder.find_last_of('/');

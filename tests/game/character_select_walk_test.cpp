@@ -104,8 +104,8 @@ struct Walk {
 class CharacterSelectWalk : public testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(kBuild / "image" / ".raimei-stand-in")) GTEST_SKIP() << "no stand-in images";
     old_ = fs::current_path();
+    if (!fs::exists(kBuild / "image" / ".raimei-stand-in")) GTEST_SKIP() << "no stand-in images";
     dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / "character_select_walk";
     fs::remove_all(dir_);
     fs::create_directories(dir_);
