@@ -1,2 +1,2 @@
-// The match tests' wall-stacking and mouse helpers, built into this program too.
+// The match tests' wall-stacking and observing helpers, built into this program too.
 #include "../match/match_harness.cpp"

@@ -94,53 +94,6 @@ void FreshMatchState(unsigned seed) {
   Observed() = Invariants{};
 }
 
-void TargetCentre(int target, int* x, int* y) {
-  int x1, y1, x2, y2;
-  TargetRect(target, &x1, &y1, &x2, &y2);
-  *x = (x1 + x2) / 2;
-  *y = (y1 + y2) / 2;
-}
-
-void QueueMouseSteps(const std::vector<MouseStep>& steps) {
-  for (const MouseStep& s : steps) {
-    int x = 700, y = 100;
-    if (s.target >= 0) TargetCentre(s.target, &x, &y);
-    headless::QueueMouse(s.frame, x, y, s.buttons);
-  }
-}
-
-MouseAction ClickOn(int target) {
-  MouseAction a;
-  TargetCentre(target, &a.x, &a.y);
-  a.buttons = 1;
-  return a;
-}
-
-MouseAction TsumogiriAction() {
-  // The seating draw enables only the lots in slots 8..12.
-  bool seating = g_uiState[0] == 0 && g_uiState[13] == 0;
-  for (int b = ActionButton::Tsumo; b <= ActionButton::Cancel; ++b)
-    if (g_uiState[b] != 0) seating = false;
-  if (seating) {
-    for (int i = 8; i <= 12; ++i)
-      if (g_uiState[i] != 0) return ClickOn(i);  // the seating lot
-  }
-  if (g_uiState[ActionButton::Ron] != 0) return {};  // a question: let it pass
-  for (int i = kHandSlots - 1; i >= 0; --i)
-    if (g_uiState[i] == 1 && g_hand[0][i] != 0) return ClickOn(i);  // the drawn tile
-  MouseAction a;
-  a.buttons = 1;  // any other wait: a click on the empty table
-  return a;
-}
-
-void InstallPolicy(Policy policy) {
-  headless::SetFrameHook([policy](int frame) {
-    MouseAction a = policy(frame);
-    if (frame % 2 == 1) a.buttons &= ~1;  // release every other frame
-    headless::SetMouse(a.x, a.y, a.buttons);
-  });
-}
-
 Invariants& Observed() {
   static Invariants inv;
   return inv;

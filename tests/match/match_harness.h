@@ -2,6 +2,7 @@
 // policies and the turn-loop observer for the match tests.
 #pragma once
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ std::vector<int> DealSlots(int k);
 // time limit 0, every observer removed.
 void FreshMatchState(unsigned seed = 1);
 
-// ---- Mouse -----------------------------------------------------------------
+// ---- Mouse (match_mouse.cpp) ---------------------------------------------------
 void TargetCentre(int target, int* x, int* y);
 // A policy decides once a frame (after each PresentBackBuffer) where the mouse
 // is and which buttons are held.
@@ -62,6 +63,11 @@ struct MouseStep {
 };
 // Queues the steps on the headless back-end, in their order.
 void QueueMouseSteps(const std::vector<MouseStep>& steps);
+// A random player: `wild` in 100 of its calls hold the right button anywhere
+// and as many click any target offered (Tsumo and Ron seldom); most of the
+// rest are TsumogiriAction, a few a left click anywhere. With `wild` 0 always
+// TsumogiriAction.
+MouseAction RandomMatchAction(std::mt19937& rng, int wild);
 
 // ---- Observation ---------------------------------------------------------------
 struct Invariants {

@@ -43,35 +43,6 @@ struct SoakRun {
   bool overBudget = false;
 };
 
-// `wild` is the share in 100 of frames that hold the right button and that
-// click any offered target.
-MouseAction RandomAction(std::mt19937& rng, int wild) {
-  MouseAction a;
-  const int r = static_cast<int>(rng() % 100);
-  if (wild == 0) return TsumogiriAction();  // a calm match: the drawn tile every turn
-  if (r < wild) {  // the right button held anywhere: cancels or passes where it can
-    a.x = static_cast<int>(rng() % 800);
-    a.y = static_cast<int>(rng() % 600);
-    a.buttons = 2;
-    return a;
-  }
-  if (r < 2 * wild) {  // any target that is offered, mostly not Tsumo or Ron
-    std::vector<int> offered;
-    for (int t = 0; t < kUiTargets; ++t) {
-      if (t >= kHandSlots && t < ActionButton::Tsumo) continue;
-      if (g_uiState[t] == 0) continue;
-      if ((t == ActionButton::Tsumo || t == ActionButton::Ron) && rng() % 100 < 85) continue;
-      offered.push_back(t);
-    }
-    if (!offered.empty()) return ClickOn(offered[rng() % offered.size()]);
-  }
-  if (r < 90) return TsumogiriAction();
-  a.x = static_cast<int>(rng() % 800);  // a click anywhere
-  a.y = static_cast<int>(rng() % 600);
-  a.buttons = 1;
-  return a;
-}
-
 TEST(SoakTest, RandomClicksAndClosesEndEveryMatchWithTheInvariantsHeld) {
   const int matches = SoakMatches();
   int closed = 0, finished = 0;
@@ -99,7 +70,7 @@ TEST(SoakTest, RandomClicksAndClosesEndEveryMatchWithTheInvariantsHeld) {
     const int wild = static_cast<int>(rng() % 3) * 4;
     auto policyRng = std::make_shared<std::mt19937>(seed * 7919u);
     headless::SetFrameHook([run, policyRng, wild](int frame) {
-      MouseAction a = RandomAction(*policyRng, wild);
+      MouseAction a = RandomMatchAction(*policyRng, wild);
       if (frame % 2 == 1) a.buttons = 0;  // every press is released on the next frame
       headless::SetMouse(a.x, a.y, a.buttons);
       if (run->closeFrame != 0 && frame == run->closeFrame) {
