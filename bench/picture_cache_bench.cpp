@@ -1,7 +1,8 @@
 // picture_cache_bench.cpp -- a match start's loads (cut-in pictures, faces
-// and voices of four characters) with the decoded-picture cache cold, as at
-// the first match, and warm, as at every later one. Reported beside the time:
-// the cache's hit rate over the run, the bytes it holds and its limit.
+// and voices of four characters) with the decoded-picture and decoded-sound
+// caches cold, as at the first match, and warm, as at every later one.
+// Reported beside the time: each cache's hit rate over the run, the bytes it
+// holds and its limit.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -23,11 +24,13 @@ void MatchStartLoads(benchmark::State& state, bool warm) {
   const int characters[kSeatCount] = {10, 30, 50, 70};  // characters 1, 3, 5 and 7
   for (int s = 0; s < kSeatCount; ++s) g_seatCharacter[s] = characters[s];
   headless::ClearPictureCache();
+  headless::ClearSoundCache();
   if (warm) LoadMatchAssets();  // the first match start
   for (auto _ : state) {
     if (!warm) {
       state.PauseTiming();
       headless::ClearPictureCache();
+      headless::ClearSoundCache();
       state.ResumeTiming();
     }
     LoadMatchAssets();
@@ -37,6 +40,13 @@ void MatchStartLoads(benchmark::State& state, bool warm) {
   state.counters["pictures"] = static_cast<double>(st.pictures);
   state.counters["held_MiB"] = static_cast<double>(st.bytes) / (1 << 20);
   state.counters["limit_MiB"] = static_cast<double>(st.limit) / (1 << 20);
+  const headless::SoundCacheStats sounds = headless::SoundCache();
+  state.counters["sound_hit_rate"] = sounds.hits + sounds.misses > 0
+                                         ? double(sounds.hits) / double(sounds.hits + sounds.misses)
+                                         : 0.0;
+  state.counters["sounds"] = static_cast<double>(sounds.sounds);
+  state.counters["sound_held_MiB"] = static_cast<double>(sounds.bytes) / (1 << 20);
+  state.counters["sound_limit_MiB"] = static_cast<double>(sounds.limit) / (1 << 20);
   headless::Reset();
 }
 

@@ -46,6 +46,27 @@ void SetPictureCacheLimit(std::size_t bytes);
 // Empties the cache and zeroes its counts.
 void ClearPictureCache();
 
+// ---- Decoded sounds --------------------------------------------------------
+// Loading a sound whose file bytes match one loaded before in the same load
+// mode reuses what was made of them: the samples of a decoded sound, the
+// length of a streamed one (the handle is new as ever). A streamed sound also
+// keeps one unplayed stream ready for its next play. The cache outlives
+// Reset; it holds at most `limit` bytes (file bytes plus samples; the spare
+// streams' decoders, one per streamed sound, come on top), the least recently
+// used sounds going first.
+inline constexpr std::size_t kDefaultSoundCacheBytes = 64u << 20;
+struct SoundCacheStats {
+  long long hits;
+  long long misses;  // decodes, failed ones included
+  long long sounds;
+  std::size_t bytes;
+  std::size_t limit;
+};
+SoundCacheStats SoundCache();
+void SetSoundCacheLimit(std::size_t bytes);
+// Empties the cache and zeroes its counts.
+void ClearSoundCache();
+
 // ---- Input script ----------------------------------------------------------
 // The pointer and the buttons held (1 left, 2 right, 4 middle) from now on.
 // As in the window, GetMouseButtons also reports a button pressed since its

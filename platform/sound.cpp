@@ -38,6 +38,7 @@ struct Voice {
   bool loop = false;
   long long pos = 0;                   // decoded sounds: next frame
   std::unique_ptr<Converter> stream;   // streamed sounds
+  std::shared_ptr<const Bytes> file;   // the bytes the stream reads
   unsigned long long started = 0;
 };
 
@@ -47,6 +48,74 @@ Voice g_voices[kMaxVoices];
 unsigned long long g_playCounter = 0;
 int g_loadMode = 0;
 int g_fileSound = 0;  // the shared handle of PlaySoundFromFile
+
+// ---- Decoded sounds ----------------------------------------------------------
+// A file loaded before is not decoded again: its bytes are read on every load
+// and pick what was made of them, so a changed file (or archive member) is
+// always seen. A decoded sound keeps its samples; a streamed one keeps its
+// length, and a stream opened over its bytes but never played yet, ready for
+// the next play (opening an Ogg stream reads all its codebooks). The least
+// recently used go once the held bytes pass the limit. Guarded by g_mix.
+struct KnownSound {
+  bool streamed = false;
+  std::shared_ptr<const Bytes> file;
+  std::shared_ptr<const std::vector<std::int16_t>> pcm;  // decoded sounds
+  long long frames = 0;
+  std::unique_ptr<Converter> spare;  // streamed sounds: unplayed, may be null
+  std::uint64_t lastUse = 0;
+  std::size_t Held() const { return file->size() + (pcm ? pcm->size() * sizeof(std::int16_t) : 0); }
+};
+
+std::vector<std::unique_ptr<KnownSound>> g_known;
+std::size_t g_knownBytes = 0;
+std::size_t g_knownLimit = headless::kDefaultSoundCacheBytes;
+std::uint64_t g_knownUses = 0;
+long long g_knownHits = 0, g_knownMisses = 0;
+
+void TrimKnownLocked(std::size_t limit) {
+  while (g_knownBytes > limit && !g_known.empty()) {
+    auto oldest = g_known.begin();
+    for (auto it = g_known.begin(); it != g_known.end(); ++it) {
+      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
+    }
+    g_knownBytes -= (*oldest)->Held();
+    g_known.erase(oldest);
+  }
+}
+
+KnownSound* FindKnownLocked(const Bytes& bytes, bool streamed) {
+  for (auto& k : g_known) {
+    if (k->streamed == streamed && *k->file == bytes) {
+      k->lastUse = ++g_knownUses;
+      return k.get();
+    }
+  }
+  return nullptr;
+}
+
+void RememberLocked(std::unique_ptr<KnownSound> k) {
+  k->lastUse = ++g_knownUses;
+  const std::size_t held = k->Held();
+  if (held > g_knownLimit) return;  // too big to keep
+  TrimKnownLocked(g_knownLimit - held);
+  g_knownBytes += held;
+  g_known.push_back(std::move(k));
+}
+
+// A play that ended before any of it was mixed leaves its stream as new: it
+// becomes the spare of its sound's bytes again when they have none.
+void ReleaseStreamLocked(Voice& v) {
+  if (v.stream && v.stream->Untouched()) {
+    for (auto& k : g_known) {
+      if (k->streamed && k->file == v.file && !k->spare) {
+        k->spare = std::move(v.stream);
+        break;
+      }
+    }
+  }
+  v.stream.reset();
+  v.file.reset();
+}
 
 Sound* FindSoundLocked(int handle) {
   if (handle <= kSoundBase || handle >= kSoundBase + kKindSpan) return nullptr;
@@ -59,7 +128,7 @@ void StopVoicesLocked(int handle) {
   for (Voice& v : g_voices) {
     if (v.sound == handle) {
       v.sound = 0;
-      v.stream.reset();
+      ReleaseStreamLocked(v);
     }
   }
 }
@@ -121,6 +190,15 @@ int AddSound(std::unique_ptr<Sound> s) {
   return kSoundBase + static_cast<int>(g_sounds.size());
 }
 
+// A new stream over the bytes of a streamed sound that was loaded before:
+// its spare when it has one (then gone until a play gives one back).
+std::unique_ptr<Converter> SpareStreamLocked(const std::shared_ptr<const Bytes>& file) {
+  for (auto& k : g_known) {
+    if (k->streamed && k->file == file && k->spare) return std::move(k->spare);
+  }
+  return nullptr;
+}
+
 int LoadSound(const char* path, int buffers, int mode) {
   if (!path) return -1;
   auto bytes = std::make_shared<Bytes>();
@@ -128,8 +206,28 @@ int LoadSound(const char* path, int buffers, int mode) {
   auto s = std::make_unique<Sound>();
   s->path = path;
   s->voices = std::clamp(buffers, 1, 8);
+  const bool streamed = mode == 3;
+  if (streamed) s->voices = 1;
+  bool known = false;
+  {
+    std::lock_guard<std::mutex> lock(g_mix);
+    if (const KnownSound* k = FindKnownLocked(*bytes, streamed)) {
+      ++g_knownHits;
+      known = true;
+      s->file = streamed ? k->file : nullptr;
+      s->pcm = k->pcm;
+      s->frames = k->frames;
+    } else {
+      ++g_knownMisses;
+    }
+  }
+  if (known) return AddSound(std::move(s));
+
   std::shared_ptr<const Bytes> file = std::move(bytes);
-  if (mode == 3) {
+  auto k = std::make_unique<KnownSound>();
+  k->streamed = streamed;
+  k->file = file;
+  if (streamed) {
     // Streamed: the file must open as a sound and give some frames.
     std::unique_ptr<Stream> probe = OpenStream(file);
     if (!probe) return -1;
@@ -137,12 +235,17 @@ int LoadSound(const char* path, int buffers, int mode) {
     if (probe->Read(buf, 64) <= 0) return -1;
     s->file = file;
     s->frames = StreamFrames(file);
-    s->voices = 1;
   } else {
     auto pcm = std::make_shared<std::vector<std::int16_t>>();
     if (!DecodeAll(file, pcm.get())) return -1;
     s->frames = static_cast<long long>(pcm->size() / 2);
     s->pcm = std::move(pcm);
+    k->pcm = s->pcm;
+  }
+  k->frames = s->frames;
+  {
+    std::lock_guard<std::mutex> lock(g_mix);
+    RememberLocked(std::move(k));
   }
   return AddSound(std::move(s));
 }
@@ -174,11 +277,15 @@ long long StartPlay(int handle, int mode, int fromStart) {
       }
   }
   if (!slot) return ms;  // every voice busy: this play stays silent
-  slot->stream.reset();
+  ReleaseStreamLocked(*slot);
   if (s->file) {
-    std::unique_ptr<Stream> st = OpenStream(s->file);
-    if (!st) return -1;
-    slot->stream = std::make_unique<Converter>(std::move(st));
+    slot->stream = SpareStreamLocked(s->file);
+    if (!slot->stream) {
+      std::unique_ptr<Stream> st = OpenStream(s->file);
+      if (!st) return -1;
+      slot->stream = std::make_unique<Converter>(std::move(st));
+    }
+    slot->file = s->file;
   }
   slot->sound = handle;
   slot->loop = mode == 3;
@@ -201,7 +308,7 @@ void DeleteLocked(int handle) {
 void DeleteAllLocked() {
   for (Voice& v : g_voices) {
     v.sound = 0;
-    v.stream.reset();
+    ReleaseStreamLocked(v);
   }
   for (auto& s : g_sounds) s.reset();
   g_fileSound = 0;
@@ -232,6 +339,25 @@ std::string SoundPath(int handle) {
 using namespace kit;
 
 void headless::MixAudio(std::int16_t* out, int frames) { MixFrames(out, frames); }
+
+headless::SoundCacheStats headless::SoundCache() {
+  std::lock_guard<std::mutex> lock(g_mix);
+  return SoundCacheStats{g_knownHits, g_knownMisses, static_cast<long long>(g_known.size()), g_knownBytes,
+                         g_knownLimit};
+}
+
+void headless::SetSoundCacheLimit(std::size_t bytes) {
+  std::lock_guard<std::mutex> lock(g_mix);
+  g_knownLimit = bytes;
+  TrimKnownLocked(bytes);
+}
+
+void headless::ClearSoundCache() {
+  std::lock_guard<std::mutex> lock(g_mix);
+  g_known.clear();
+  g_knownBytes = 0;
+  g_knownHits = g_knownMisses = 0;
+}
 
 int SetSoundLoadMode(int mode) {
   LogCall("SetSoundLoadMode", {double(mode)});

@@ -37,6 +37,7 @@ class Converter {
   }
   // Up to `frames` output frames into out (stereo); fewer only at the end.
   long Pull(std::int16_t* out, long frames) {
+    touched_ = true;
     long got = 0;
     while (got < frames) {
       while (frac_ >= 1.0) {
@@ -57,6 +58,7 @@ class Converter {
     return got;
   }
   bool Rewind() {
+    touched_ = true;
     primed_ = false;
     frac_ = 0;
     have_ = at_ = 0;
@@ -64,6 +66,8 @@ class Converter {
     return s_->Rewind();
   }
   Stream& stream() { return *s_; }
+  // Neither pulled nor rewound yet: as good as a new converter of a new stream.
+  bool Untouched() const { return !touched_; }
 
  private:
   // Moves one source frame on: prev := cur, cur := the next frame.
@@ -96,7 +100,7 @@ class Converter {
   std::unique_ptr<Stream> s_;
   std::int16_t buf_[kChunk * 2];
   long have_ = 0, at_ = 0;
-  bool ended_ = false, primed_ = false, any_ = false, tail_ = false;
+  bool ended_ = false, primed_ = false, any_ = false, tail_ = false, touched_ = false;
   double step_ = 1, frac_ = 0;
   int prev_[2] = {0, 0}, cur_[2] = {0, 0};
 };
