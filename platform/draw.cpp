@@ -16,9 +16,45 @@ namespace kit {
 namespace {
 std::uint32_t g_frameA[kPixels];
 std::uint32_t g_frameB[kPixels];
+std::uint64_t g_inkA[kHeight];
+std::uint64_t g_inkB[kHeight];
+std::uint64_t* g_shownInk = g_inkB;
+
+// Calls `run(x0, x1)` for each run of whole bands set in `bands`.
+template <typename Run>
+void ForEachRun(std::uint64_t bands, Run run) {
+  while (bands) {
+    const int lo = __builtin_ctzll(bands);
+    const std::uint64_t from = bands >> lo;
+    const int n = (~from == 0) ? 64 - lo : __builtin_ctzll(~from);
+    run(lo * kBandWidth, (lo + n) * kBandWidth);
+    bands &= ~((n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1) << lo);
+  }
+}
+
+// Blackens what may not be black in `frame`.
+void Blacken(std::uint32_t* frame, std::uint64_t* ink) {
+  for (int y = 0; y < kHeight; ++y) {
+    std::uint32_t* row = frame + y * kWidth;
+    ForEachRun(ink[y], [row](int x0, int x1) { std::fill(row + x0, row + x1, 0u); });
+    ink[y] = 0;
+  }
+}
+
+// Makes `to` a copy of `from`: where both are black nothing needs copying.
+void CopyFrame(const std::uint32_t* from, const std::uint64_t* fromInk, std::uint32_t* to,
+               std::uint64_t* toInk) {
+  for (int y = 0; y < kHeight; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * kWidth;
+    ForEachRun(fromInk[y] | toInk[y],
+               [&](int x0, int x1) { std::copy(from + at + x0, from + at + x1, to + at + x0); });
+    toInk[y] = fromInk[y];
+  }
+}
 }  // namespace
 std::uint32_t* g_drawing = g_frameA;
 std::uint32_t* g_shown = g_frameB;
+std::uint64_t* g_drawingInk = g_inkA;
 Owed g_drawingOwed = Owed::Nothing;
 bool g_framesTouched = false;
 int g_tintR = 255, g_tintG = 255, g_tintB = 255;
@@ -27,9 +63,9 @@ int g_keyR = 255, g_keyG = 255, g_keyB = 255;
 
 void PayDrawingFrame() {
   if (g_drawingOwed == Owed::ShownPicture) {
-    std::copy(g_shown, g_shown + kPixels, g_drawing);
+    CopyFrame(g_shown, g_shownInk, g_drawing, g_drawingInk);
   } else if (g_drawingOwed == Owed::Black) {
-    std::fill(g_drawing, g_drawing + kPixels, 0u);
+    Blacken(g_drawing, g_drawingInk);
   }
   g_drawingOwed = Owed::Nothing;
 }
@@ -37,6 +73,7 @@ void PayDrawingFrame() {
 std::uint32_t* FrameToOverwrite() {
   g_drawingOwed = Owed::Nothing;
   g_framesTouched = true;
+  std::fill(g_drawingInk, g_drawingInk + kHeight, kAllBands);
   return g_drawing;
 }
 
@@ -45,20 +82,22 @@ void BlankBackBuffer() { g_drawingOwed = Owed::Black; }
 std::uint32_t* ClearBackBuffer() {
   g_framesTouched = true;
   std::fill(g_drawing, g_drawing + kPixels, 0u);
+  std::fill(g_drawingInk, g_drawingInk + kHeight, kAllBands);  // drawn on at once
   g_drawingOwed = Owed::Nothing;
   return g_drawing;
 }
 
 void KeepPresentedCopy() {
-  const std::uint32_t* frame = BackBuffer();
-  std::copy(frame, frame + kPixels, g_shown);
+  const std::uint32_t* frame = FrameToRead();
+  CopyFrame(frame, g_drawingInk, g_shown, g_shownInk);
 }
 
 void SwapPresented() {
   // Nothing drawn since the last present: the presented picture stays.
   if (g_drawingOwed == Owed::ShownPicture) return;
-  BackBuffer();  // a clear shows as black
+  FrameToRead();  // a clear shows as black
   std::swap(g_drawing, g_shown);
+  std::swap(g_drawingInk, g_shownInk);
   g_drawingOwed = Owed::ShownPicture;
 }
 
@@ -68,8 +107,12 @@ void ResetFrames() {
     std::fill(g_frameB, g_frameB + kPixels, 0u);
     g_framesTouched = false;
   }
+  std::fill(g_inkA, g_inkA + kHeight, 0);
+  std::fill(g_inkB, g_inkB + kHeight, 0);
   g_drawing = g_frameA;
   g_shown = g_frameB;
+  g_drawingInk = g_inkA;
+  g_shownInk = g_inkB;
   g_drawingOwed = Owed::Nothing;
 }
 
@@ -157,7 +200,7 @@ void DrawPlain(int x, int y, const Image& im, bool trans, bool mirror) {
   // An opaque picture over the whole frame writes every pixel.
   const bool covers = x0 == 0 && y0 == 0 && x1 == kWidth && y1 == kHeight && !trans &&
                       !p.tinted && p.alpha == 255;
-  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBuffer();
+  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBufferFor(x0, y0, x1, y1);
   // Without keyed pixels the stored values are the colours themselves, and
   // nothing is skipped whether drawn transparent or not.
   const bool plainCopy = !mirror && !im.anyKeyed && !p.tinted && p.alpha == 255;
@@ -183,7 +226,7 @@ void FillBox(int x1, int y1, int x2, int y2, std::uint32_t colour, const Paint& 
   if (x1 >= x2 || y1 >= y2 || p.alpha == 0) return;
   std::uint32_t s = Tint(p, colour);
   const bool covers = x1 == 0 && y1 == 0 && x2 == kWidth && y2 == kHeight && p.alpha >= 255;
-  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBuffer();
+  std::uint32_t* const fb = covers ? FrameToOverwrite() : BackBufferFor(x1, y1, x2, y2);
   for (int y = y1; y < y2; ++y) {
     std::uint32_t* d = fb + y * kWidth;
     if (p.alpha >= 255) {
@@ -236,7 +279,7 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   const std::ptrdiff_t rowStep = static_cast<std::ptrdiff_t>(vrj) * im.w + urj;
   const std::uint32_t* origin = im.px() + static_cast<std::ptrdiff_t>(v0) * im.w + u0;
   const int n = x1 - x0;
-  std::uint32_t* const fb = BackBuffer();
+  std::uint32_t* const fb = BackBufferFor(x0, y0, x1, y1);
   if (sw == rw && sh == rh) {
     // Unscaled: ri = x - left and rj = y - top, a straight run of the source.
     for (int y = y0; y < y1; ++y) {
@@ -285,7 +328,7 @@ void DrawTurned(int cx, int cy, double scale, double angle, const Image& im, boo
   Paint p = CurrentPaint();
   if (p.alpha == 0) return;
   double inv = 1.0 / scale;
-  std::uint32_t* const fb = BackBuffer();
+  std::uint32_t* const fb = BackBufferFor(x0, y0, x1, y1);
   for (int y = y0; y < y1; ++y) {
     double dy = y + 0.5 - cy;
     std::uint32_t* d = fb + y * kWidth;
@@ -320,7 +363,7 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint
   if (x0 >= x1 || y0 >= y1) return;
   Paint p = CurrentPaint();
   if (p.alpha == 0) return;
-  std::uint32_t* const fb = BackBuffer();
+  std::uint32_t* const fb = BackBufferFor(x0, y0, x1, y1);
   for (int yy = y0; yy < y1; ++yy) {
     const std::uint8_t* c = cov + static_cast<std::size_t>(yy - y) * w + (x0 - x);
     std::uint32_t* d = fb + yy * kWidth;
@@ -380,7 +423,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   Paint p = CurrentPaint();
   if (p.alpha == 0) return 0;
   bool trans = transparent != 0;
-  std::uint32_t* const fb = BackBuffer();
+  std::uint32_t* const fb = BackBufferFor(cx0, cy0, cx1, cy1);
   // The source column of each target column, worked out once.
   int columns[kWidth];
   for (int x = cx0; x < cx1; ++x) {

@@ -182,15 +182,15 @@ void CloseOnPump(int calls) { g_pumpsBeforeClose = calls > 0 ? calls : 0; }
 int FrameCount() { return g_frames; }
 long long ClockMs() { return g_clock; }
 
-const std::uint32_t* Framebuffer() { return BackBuffer(); }
+const std::uint32_t* Framebuffer() { return FrameToRead(); }
 std::uint32_t Pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return 0;
-  return BackBuffer()[y * kWidth + x];
+  return FrameToRead()[y * kWidth + x];
 }
 const std::uint32_t* PresentedFrame() { return g_shown; }
 
 bool SaveScreenshot(const std::string& path, bool presented) {
-  return WritePng(path, presented ? g_shown : BackBuffer());
+  return WritePng(path, presented ? g_shown : FrameToRead());
 }
 
 void SetCallLogging(bool on, bool draws) {

@@ -26,18 +26,37 @@ inline constexpr int kPixels = kWidth * kHeight;
 // an older picture and owes the presented one. A clear makes it owe black.
 // What is owed is paid only when something draws on the frame or reads it,
 // and not at all when a draw covers every pixel first (the table picture).
+// Each frame also knows where it may hold anything but black (its ink, one
+// bit per 16-pixel band of each row), so that paying a clear or a copy
+// touches only those bands.
 enum class Owed { Nothing, ShownPicture, Black };
+inline constexpr int kBandWidth = 16;
+inline constexpr int kBands = kWidth / kBandWidth;
+static_assert(kWidth % kBandWidth == 0 && kBands <= 64);
+inline constexpr std::uint64_t kAllBands = ~std::uint64_t{0} >> (64 - kBands);
 extern std::uint32_t* g_drawing;
 extern std::uint32_t* g_shown;
+extern std::uint64_t* g_drawingInk;  // kHeight rows of band bits
 extern Owed g_drawingOwed;
 extern bool g_framesTouched;  // handed out since the last ResetFrames
 void PayDrawingFrame();
-// The frame being drawn, up to date.
-inline std::uint32_t* BackBuffer() {
+// The frame being drawn, up to date, for reading only.
+inline const std::uint32_t* FrameToRead() {
   if (g_drawingOwed != Owed::Nothing) PayDrawingFrame();
   g_framesTouched = true;
   return g_drawing;
 }
+// The frame being drawn, up to date, for a draw that writes only inside the
+// box x0 <= x < x1, y0 <= y < y1 (clipped to the frame, not empty).
+inline std::uint32_t* BackBufferFor(int x0, int y0, int x1, int y1) {
+  FrameToRead();
+  const std::uint64_t bands =
+      (kAllBands >> (kBands - 1 - (x1 - 1) / kBandWidth)) & (kAllBands << (x0 / kBandWidth));
+  for (int y = y0; y < y1; ++y) g_drawingInk[y] |= bands;
+  return g_drawing;
+}
+// The frame being drawn, up to date, for writing anywhere.
+inline std::uint32_t* BackBuffer() { return BackBufferFor(0, 0, kWidth, kHeight); }
 // The frame being drawn, for a draw that writes every one of its pixels.
 std::uint32_t* FrameToOverwrite();
 // The frame being drawn is black from now on.

@@ -194,7 +194,7 @@ bool SPump() {
 
 void SPresent() {
   if (!g_texture) return;
-  SDL_UpdateTexture(g_texture, nullptr, BackBuffer(), kWidth * 4);
+  SDL_UpdateTexture(g_texture, nullptr, FrameToRead(), kWidth * 4);
   SDL_RenderClear(g_renderer);
   SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
   SDL_RenderPresent(g_renderer);
