@@ -248,6 +248,27 @@ int QuarterTurns(double angle) {
   return static_cast<int>(n);
 }
 
+// Pictures up to this many pixels keep their turned copies (a tile is about
+// a thousand); bigger ones are read across their rows each time.
+constexpr int kMaxTurnedPixels = 16384;
+
+// The rw x rh turned picture of `im`, pixel (ri, rj) at rj * rw + ri, made on
+// its first use; null for a picture too big to keep one.
+const std::uint32_t* TurnedPixels(const Image& im, int turns, bool mirror, const std::uint32_t* origin,
+                                  std::ptrdiff_t step, std::ptrdiff_t rowStep, int rw, int rh) {
+  if (im.w * im.h > kMaxTurnedPixels) return nullptr;
+  if (step == 1 && rowStep == im.w) return origin;  // as it is stored
+  auto& kept = im.turned[turns + (mirror ? 4 : 0)];
+  if (!kept) {
+    auto t = std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(rw) * rh);
+    for (int rj = 0; rj < rh; ++rj) {
+      for (int ri = 0; ri < rw; ++ri) (*t)[static_cast<std::size_t>(rj) * rw + ri] = origin[ri * step + rj * rowStep];
+    }
+    kept = std::move(t);
+  }
+  return kept->data();
+}
+
 void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool trans, bool mirror) {
   int rw = (turns & 1) ? im.h : im.w;  // the turned image before scaling
   int rh = (turns & 1) ? im.w : im.h;
@@ -281,7 +302,14 @@ void DrawQuarter(int cx, int cy, double scale, int turns, const Image& im, bool 
   const int n = x1 - x0;
   std::uint32_t* const fb = BackBufferFor(x0, y0, x1, y1);
   if (sw == rw && sh == rh) {
-    // Unscaled: ri = x - left and rj = y - top, a straight run of the source.
+    // Unscaled: ri = x - left and rj = y - top, a straight run of the source,
+    // read along the rows of the turned picture when the image keeps one.
+    if (const std::uint32_t* t = TurnedPixels(im, turns, mirror, origin, step, rowStep, rw, rh)) {
+      for (int y = y0; y < y1; ++y) {
+        Span(p, fb + y * kWidth + x0, t + (y - top) * rw + (x0 - left), n, 1, trans);
+      }
+      return;
+    }
     for (int y = y0; y < y1; ++y) {
       const std::uint32_t* s = origin + (y - top) * rowStep + (x0 - left) * step;
       Span(p, fb + y * kWidth + x0, s, n, static_cast<int>(step), trans);

@@ -89,6 +89,9 @@ struct Image {
   std::shared_ptr<const std::vector<std::uint32_t>> pixels;
   bool anyKeyed = true;  // false: no pixel carries kKeyedBit
   std::string path;
+  // Small pictures drawn a quarter turn round keep each turned picture once
+  // made (rows of the picture as it shows), index turns + 4 when mirrored.
+  mutable std::shared_ptr<const std::vector<std::uint32_t>> turned[8];
   const std::uint32_t* px() const { return pixels->data(); }
 };
 const Image* FindImage(int handle);

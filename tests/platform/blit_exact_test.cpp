@@ -148,6 +148,31 @@ TEST_F(BlitExactTest, QuarterTurnsMatchThePerPixelForm) {
   Apply(Look{});
 }
 
+// A picture too big to keep its turned copies is read across its rows at
+// every draw; the same pictures come out.
+TEST_F(BlitExactTest, QuarterTurnsOfABigPictureMatchThePerPixelForm) {
+  const Picture pic = Patterned(131, 127);
+  const int img = Load(pic);
+  ASSERT_GT(img, 0);
+  for (const Look& k : {Look{}, Look{255, 255, 255, 100}})
+    for (int turns = 0; turns < 4; ++turns)
+      for (int mirror = 0; mirror < 2; ++mirror) {
+        SCOPED_TRACE("alpha " + std::to_string(k.alpha) + " turns " + std::to_string(turns) + " mirror " +
+                     std::to_string(mirror));
+        Apply(Look{});
+        PaintBackground();
+        Apply(k);
+        Screen want;
+        for (const Placement& at : kPlacements) {
+          DrawImageRotated(at.cx, at.cy, 1.0, turns * M_PI / 2, img, 1, mirror);
+          ReferenceQuarter(&want, pic, at.cx, at.cy, 1.0, turns, 1, mirror, k);
+        }
+        ExpectScreen(want);
+        if (HasFailure()) return;
+      }
+  Apply(Look{});
+}
+
 TEST_F(BlitExactTest, StretchedDrawsMatchThePerPixelForm) {
   const Picture pic = Patterned(7, 5);
   const int img = Load(pic);
