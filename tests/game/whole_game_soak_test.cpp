@@ -290,7 +290,7 @@ std::string CheckSaveFile(const fs::path& folder) {
   for (int i = 0; i < kSaveFieldCount; ++i) {
     const int v = Field(bytes, i);
     const Range& r = kRanges[i];
-    if (v < r.lo || v > r.hi || (v - r.lo) % r.step != 0)
+    if (v < r.lo || v > r.hi || (static_cast<long long>(v) - r.lo) % r.step != 0)
       out += std::string(r.name) + " " + std::to_string(v) + "; ";
   }
   return out;
