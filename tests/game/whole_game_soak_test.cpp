@@ -208,8 +208,30 @@ struct SessionReport {
   int frames = 0;
   int endFrame = 0;     // the frame at which the window was closed (0: the player quit)
   int matchFrames = 0;  // frames in which a match waited for the player
-  int options = 0, freePlay = 0, story = 0;  // frames with g_scene at 0, 1, 2
+  // What the session went through, by the pictures and music the screens load.
+  int options = 0, characterSelects = 0, storySteps = 0, hands = 0, gameOvers = 0, endings = 0;
 };
+
+// Counts the screens that the calls logged since the last frame opened.
+void CountScreens(SessionReport* r) {
+  struct Mark {
+    const char* op;
+    const char* detail;
+    int SessionReport::*count;
+  };
+  static const Mark kMarks[] = {
+      {"LoadImageFile", "image\\optiongamen.png", &SessionReport::options},
+      {"LoadImageFile", "image\\taisenura.png", &SessionReport::characterSelects},
+      {"LoadImageFile", "image\\dexaie.png", &SessionReport::storySteps},
+      {"LoadSoundFile", "image\\battle1.ogg", &SessionReport::hands},
+      {"LoadImageFile", "image\\gameover1.png", &SessionReport::gameOvers},
+      {"LoadImageFile", "image\\logo.png", &SessionReport::endings},
+  };
+  for (const headless::KitCall& c : headless::CallLog())
+    for (const Mark& m : kMarks)
+      if (c.op == m.op && c.detail == m.detail) ++(r->*m.count);
+  headless::ClearCallLog();
+}
 
 // In the child: plays the session and writes its report to `fd`.
 [[noreturn]] void PlaySession(const SessionPlan& plan, int fd) {
@@ -220,6 +242,7 @@ struct SessionReport {
   g_mouseButtons = g_mouseButtonsPrev = 0;
   FixRandomSeed(plan.seed);
   headless::SetAutoCloseFrame(plan.frameBudget);
+  headless::SetCallLogging(true);
   RandomPlayer player(plan.seed * 2654435761u + 17u, plan.wild);
   SessionReport report;
   headless::SetFrameHook([&](int frame) {
@@ -239,9 +262,7 @@ struct SessionReport {
       ++report.matchFrames;
       break;
     }
-    if (g_scene == Scene::Options) ++report.options;
-    if (g_scene == Scene::FreePlay) ++report.freePlay;
-    if (g_scene == Scene::Story) ++report.story;
+    CountScreens(&report);
     player.OnFrame();
   });
   GameMain();
@@ -358,7 +379,8 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
   const int budget = EnvInt("RAIMEI_GAME_SOAK_FRAMES", 2000, 100);
   long long frames = 0;
   long long matchFrames = 0;
-  int sessions = 0, quits = 0, closes = 0, saves = 0, options = 0, freePlay = 0, story = 0;
+  int sessions = 0, quits = 0, closes = 0, saves = 0;
+  SessionReport seen;
   for (int s = first; s < first + seeds; ++s) {
     const unsigned seed = 77000u + static_cast<unsigned>(s);
     std::mt19937 rng(seed);
@@ -416,9 +438,12 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
       ASSERT_TRUE(reported);
       frames += report.frames;
       matchFrames += report.matchFrames;
-      if (report.options > 0) ++options;
-      if (report.freePlay > 0) ++freePlay;
-      if (report.story > 0) ++story;
+      seen.options += report.options;
+      seen.characterSelects += report.characterSelects;
+      seen.storySteps += report.storySteps;
+      seen.hands += report.hands;
+      seen.gameOvers += report.gameOvers;
+      seen.endings += report.endings;
       if (report.endFrame == 0) {
         ++quits;
       } else {
@@ -432,9 +457,11 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
     }
   }
   std::printf(
-      "game soak: %d seeds, %d sessions (%d quit, %d closed, %d left a save; %d in the options, %d in free "
-      "play, %d in the story), %lld frames, %lld of them waiting in a match\n",
-      seeds, sessions, quits, closes, saves, options, freePlay, story, frames, matchFrames);
+      "game soak: %d seeds, %d sessions (%d quit, %d closed, %d left a save), %lld frames (%lld waiting in a "
+      "match); seen: %d options, %d character selects, %d story steps, %d hands played to the usual "
+      "battle music, %d game overs, %d endings\n",
+      seeds, sessions, quits, closes, saves, frames, matchFrames, seen.options, seen.characterSelects,
+      seen.storySteps, seen.hands, seen.gameOvers, seen.endings);
 }
 
 }  // namespace
