@@ -202,6 +202,10 @@ struct SessionPlan {
   int closeFrame = 0;   // 0: the player never closes the window
   bool closeMidFrame = false;
   int wild = 0;
+  // A lucky player: at its first turn of each match one computer seat falls
+  // below zero (its points moved to the player), which ends the match with
+  // the player first, so that the story moves on to its talks and endings.
+  bool lucky = false;
 };
 
 struct SessionReport {
@@ -233,6 +237,20 @@ void CountScreens(SessionReport* r) {
   headless::ClearCallLog();
 }
 
+// At the player's own turn: one computer seat's points and 100 more moved to
+// the player, the seat holding character 2 (code 20) when there is one.
+void BustAComputerSeat(std::mt19937& rng) {
+  if (g_turn != 0 || g_uiState[ActionButton::Tsumo] == 0) return;
+  for (int s = 0; s < kSeatCount; ++s)
+    if (g_points[s] < 0) return;
+  int seat = 1 + static_cast<int>(rng() % 3);
+  for (int s = 1; s < kSeatCount; ++s)
+    if (g_seatCharacter[s] == 20 && rng() % 4 != 0) seat = s;
+  const int moved = g_points[seat] + 100;
+  g_points[seat] -= moved;
+  g_points[0] += moved;
+}
+
 // In the child: plays the session and writes its report to `fd`.
 [[noreturn]] void PlaySession(const SessionPlan& plan, int fd) {
   headless::Reset();
@@ -244,6 +262,7 @@ void CountScreens(SessionReport* r) {
   headless::SetAutoCloseFrame(plan.frameBudget);
   headless::SetCallLogging(true);
   RandomPlayer player(plan.seed * 2654435761u + 17u, plan.wild);
+  std::mt19937 luck(plan.seed);
   SessionReport report;
   headless::SetFrameHook([&](int frame) {
     if (headless::IsWindowClosed()) {
@@ -263,6 +282,7 @@ void CountScreens(SessionReport* r) {
       break;
     }
     CountScreens(&report);
+    if (plan.lucky) BustAComputerSeat(luck);
     player.OnFrame();
   });
   GameMain();
@@ -399,6 +419,7 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
       if (rng() % 4 == 0) plan.closeFrame = 1 + static_cast<int>(rng() % static_cast<unsigned>(budget));
       plan.closeMidFrame = rng() % 2 == 0;
       plan.wild = 4 * static_cast<int>(rng() % 3);
+      plan.lucky = rng() % 3 == 0;
 
       int fds[2];
       ASSERT_EQ(pipe(fds), 0);
