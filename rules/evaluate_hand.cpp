@@ -1,6 +1,7 @@
 // evaluate_hand.cpp -- EvaluateHand: every reading of one seat's hand with a
 // test tile, the best of them, and the false-win decision.
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "frame/codes.h"
@@ -137,18 +138,20 @@ constexpr auto kGroupOf = [] {
   return g;
 }();
 
+// The counts are kept four bits a group in one word (a group holds at most
+// 14 tiles), so counting a tile is one add in a register.
 struct ShapeCheck {
   bool exact;            // the counts decide; else every pair is tried
-  int count[kGroups];
+  uint64_t counts;       // group g's count in bits 4g to 4g + 3
   int off;               // groups whose count is not a multiple of three
+
+  int Count(int g) const { return static_cast<int>(counts >> (4 * g)) & 15; }
 };
 
 ShapeCheck g_shapeCheck;
 
 void CountShape(int seat) {
-  ShapeCheck& c = g_shapeCheck;
-  c = ShapeCheck{};
-  c.exact = true;
+  ShapeCheck c{};
   int tiles = 0;
   for (int i = 0; i < 14; ++i) {
     const int t = eval::g_saved[i];
@@ -156,25 +159,23 @@ void CountShape(int seat) {
     ++tiles;
     const int g = t > 0 && t < kGroupedCodes ? kGroupOf[t] : -1;
     if (g < 0) {
-      c.exact = false;
+      g_shapeCheck = c;  // not exact
       return;
     }
-    ++c.count[g];
+    c.counts += uint64_t{1} << (4 * g);
   }
   int openSlots = 0;
   for (int m = 0; m < 4; ++m) openSlots += g_melds[seat][m] == 0;
-  if (tiles != 2 + 3 * openSlots) {
-    c.exact = false;
-    return;
-  }
-  for (int g = 0; g < kGroups; ++g) c.off += c.count[g] % 3 != 0;
+  c.exact = tiles == 2 + 3 * openSlots;
+  for (int g = 0; g < kGroups; ++g) c.off += c.Count(g) % 3 != 0;
+  g_shapeCheck = c;
 }
 
 // With the pair out, every group must hold a multiple of three.
 bool PairCanComplete(int pair) {
   const ShapeCheck& c = g_shapeCheck;
   if (!c.exact || !eval::g_passHopelessPairs) return true;
-  const int n = c.count[kGroupOf[pair]];
+  const int n = c.Count(kGroupOf[pair]);
   return (n - 2) % 3 == 0 && c.off - (n % 3 != 0) == 0;
 }
 
