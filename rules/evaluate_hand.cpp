@@ -184,7 +184,8 @@ bool PairCanComplete(int pair) {
 // leaves are never read: the whole-hand shapes fill g_evalSets next).
 int FourSetReading(int seat, int p) {
   const int* saved = eval::g_saved;
-  if (saved[p] != 0 && saved[p] == saved[p + 1] && !PairCanComplete(saved[p])) {
+  if (saved[p] == 0 || saved[p] != saved[p + 1]) return 0;  // no pair here
+  if (!PairCanComplete(saved[p])) {
     g_evalPair = saved[p];
     return -1;
   }

@@ -63,8 +63,10 @@ ReadingValue ScoreReading(int seat, int sevenPairs, int fu) {
   ReadingValue v{0, 0, 0, -1, 0};
   int han = sevenPairs ? 2 : 0;
   if (g_probeMode == 2) han += 1;
+  // Added without a branch per yaku, as most of them are unset.
+  const int closedBonus = g_closed ? 1 : 0;
   for (const YakuHan& h : kYakuHan) {
-    if (y[h.id]) han += h.han + (g_closed ? h.closedBonus : 0);
+    han += (y[h.id] != 0) * (h.han + closedBonus * h.closedBonus);
   }
 
   // Open tanyao alone does not count with the rule off.
