@@ -54,7 +54,6 @@ void BuildSetMasks() {
   g_setMask = g_runMask | g_tripletMask;
 }
 
-bool HasRunAt(int low) { return (g_runMask & Bit(low)) != 0; }
 bool HasSetOf(int tile) { return (g_setMask & Bit(tile)) != 0; }
 
 // Honitsu: one suit (honours allowed) holds every tile, which an all-honour
@@ -195,19 +194,19 @@ void TestFourSetYaku(int seat) {
   const bool toitoi = IsTriplet(0) && IsTriplet(1) && IsTriplet(2) && IsTriplet(3);
   if (toitoi) SetFlag(YakuId::Toitoi);
 
-  for (int r = 1; r <= 7; ++r) {
-    if (HasRunAt(10 + r) && HasRunAt(20 + r) && HasRunAt(30 + r)) SetFlag(YakuId::SanshokuDoujun);
-  }
-  for (int s = 1; s <= 3; ++s) {
-    if (HasRunAt(10 * s + 1) && HasRunAt(10 * s + 4) && HasRunAt(10 * s + 7)) SetFlag(YakuId::Ittsu);
-  }
+  // Sanshoku: runs at x, x + 10 and x + 20 for a characters run x (codes
+  // 11-17, bits 0-6). Ittsu: runs at x, x + 3 and x + 6 for x the 1 of a suit.
+  const TileMask threeSuits = g_runMask & (g_runMask >> 10) & (g_runMask >> 20);
+  if ((threeSuits & 0x7f) != 0) SetFlag(YakuId::SanshokuDoujun);
+  const TileMask straight = g_runMask & (g_runMask >> 3) & (g_runMask >> 6);
+  if ((straight & (Bit(11) | Bit(21) | Bit(31))) != 0) SetFlag(YakuId::Ittsu);
   if (g_onePinFlag == 0) {
+    int sameRank[10] = {};  // number-suit triplets by rank
+    for (int i = 0; i < 4; ++i) {
+      if (IsTriplet(i) && SetTile(i) < 40) ++sameRank[SetTile(i) % 10];
+    }
     for (int r = 1; r <= 9; ++r) {
-      int same = 0;
-      for (int i = 0; i < 4; ++i) {
-        if (IsTriplet(i) && SetTile(i) < 40 && SetTile(i) % 10 == r) ++same;
-      }
-      if (same >= 3) SetFlag(YakuId::SanshokuDoukou);
+      if (sameRank[r] >= 3) SetFlag(YakuId::SanshokuDoukou);
     }
   }
 
