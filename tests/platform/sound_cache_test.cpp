@@ -202,7 +202,7 @@ TEST_P(SoundCacheTest, HeldBytesStayUnderTheLimit) {
   const std::size_t limit = GetParam().loadMode == 3 ? 1400 : 6000;
   headless::SetSoundCacheLimit(limit);
   for (int n = 1; n <= 6; ++n) {
-    const std::string name = "s" + std::to_string(n) + ".wav";
+    const std::string name = std::string("s").append(std::to_string(n)).append(".wav");
     WriteBytes(name, WavOf(std::vector<int>(256, n)));
     const int h = Load(name.c_str(), GetParam().loadMode);
     EXPECT_EQ(Played(h, 1), (std::vector<int>{n}));
