@@ -12,7 +12,8 @@ int CountForIndicator(int seat, const int sorted[14], int indicator, bool ura) {
   if (indicator == 0) return 0;
   const int dora = NextTile(indicator);
   int count = 0;
-  for (int i = 0; i < 14; ++i) {
+  // The tiles ascend with the empty slots last: past the dora nothing matches.
+  for (int i = 0; i < 14 && sorted[i] != 0 && sorted[i] <= dora; ++i) {
     if (sorted[i] == dora) ++count;
   }
   for (int m = 0; m < 4; ++m) {

@@ -43,7 +43,7 @@ int CountFourSetFu(int seat);
 inline int RoundFuUp(int fu) { return (fu + 9) / 10 * 10; }
 
 // readings.cpp: the seven-pairs and thirteen-orphans tests on the saved copy.
-int FormSevenPairs(const int saved[14]);     // fills g_evalSets[0..6]
+int FormSevenPairs(const int saved[14]);     // fills g_evalSets[0..6] (only read on success)
 int IsThirteenOrphans(const int copy[14]);
 
 // yaku.cpp: yaku flags of a reading into g_yakuFlags.

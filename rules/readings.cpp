@@ -86,11 +86,13 @@ namespace eval {
 
 int FormSevenPairs(const int saved[14]) {
   for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
+  // Seven distinct pairs fill the seven slot pairs exactly, so the first
+  // slot pair that is not a new pair settles it.
   int stored = 0;
   for (int i = 0; i < 14; i += 2) {
     const int tile = saved[i];
-    if (tile == 0 || saved[i + 1] != tile) continue;
-    if (stored > 0 && g_evalSets[stored - 1] == tile) continue;
+    if (tile == 0 || saved[i + 1] != tile) return 0;
+    if (stored > 0 && g_evalSets[stored - 1] == tile) return 0;
     g_evalSets[stored++] = tile;
   }
   return stored == 7;
