@@ -169,14 +169,7 @@ MouseAction SoakLikeAction(std::mt19937& rng) {
     return a;
   }
   if (r < 16) {  // any offered target, Tsumo and Ron now and then
-    std::vector<int> offered;
-    for (int t = 0; t < kUiTargets; ++t) {
-      if (t >= kHandSlots && t < ActionButton::Tsumo) continue;
-      if (g_uiState[t] == 0) continue;
-      if ((t == ActionButton::Tsumo || t == ActionButton::Ron) && rng() % 100 < 85) continue;
-      offered.push_back(t);
-    }
-    if (!offered.empty()) return ClickOn(offered[rng() % offered.size()]);
+    if (ClickOnOffered(rng, &a)) return a;
   }
   return TsumogiriAction();
 }

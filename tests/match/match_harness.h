@@ -68,6 +68,9 @@ void QueueMouseSteps(const std::vector<MouseStep>& steps);
 // rest are TsumogiriAction, a few a left click anywhere. With `wild` 0 always
 // TsumogiriAction.
 MouseAction RandomMatchAction(std::mt19937& rng, int wild);
+// A click on one of the targets the player is offered now (Tsumo and Ron
+// mostly passed over); false, with `click` untouched, when none is.
+bool ClickOnOffered(std::mt19937& rng, MouseAction* click);
 
 // ---- Observation ---------------------------------------------------------------
 struct Invariants {

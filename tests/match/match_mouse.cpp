@@ -59,6 +59,19 @@ void InstallPolicy(Policy policy) {
   });
 }
 
+bool ClickOnOffered(std::mt19937& rng, MouseAction* click) {
+  std::vector<int> offered;
+  for (int t = 0; t < kUiTargets; ++t) {
+    if (t >= kHandSlots && t < ActionButton::Tsumo) continue;
+    if (g_uiState[t] == 0) continue;
+    if ((t == ActionButton::Tsumo || t == ActionButton::Ron) && rng() % 100 < 85) continue;
+    offered.push_back(t);
+  }
+  if (offered.empty()) return false;
+  *click = ClickOn(offered[rng() % offered.size()]);
+  return true;
+}
+
 MouseAction RandomMatchAction(std::mt19937& rng, int wild) {
   MouseAction a;
   const int r = static_cast<int>(rng() % 100);
@@ -70,14 +83,7 @@ MouseAction RandomMatchAction(std::mt19937& rng, int wild) {
     return a;
   }
   if (r < 2 * wild) {  // any target that is offered, mostly not Tsumo or Ron
-    std::vector<int> offered;
-    for (int t = 0; t < kUiTargets; ++t) {
-      if (t >= kHandSlots && t < ActionButton::Tsumo) continue;
-      if (g_uiState[t] == 0) continue;
-      if ((t == ActionButton::Tsumo || t == ActionButton::Ron) && rng() % 100 < 85) continue;
-      offered.push_back(t);
-    }
-    if (!offered.empty()) return ClickOn(offered[rng() % offered.size()]);
+    if (ClickOnOffered(rng, &a)) return a;
   }
   if (r < 90) return TsumogiriAction();
   a.x = static_cast<int>(rng() % 800);  // a click anywhere
