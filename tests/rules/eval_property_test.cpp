@@ -13,6 +13,7 @@
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "hand_generator.h"
+#include "tests/rules/evaluation_outcome.h"
 #include "rules/hand_result.h"
 #include "rules/readings.h"
 
@@ -39,33 +40,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// Everything one evaluation leaves behind.
-struct Result {
-  int ret;
-  int yaku[YakuId::Count];
-  int limits[LimitKind::Count];
-  int han, fu, dora, yakuman, a, b, chombo, probe;
-  int sets[7];
-  int pair;
-};
-
-Result Capture(int ret) {
-  Result r{};
-  r.ret = ret;
-  std::memcpy(r.yaku, g_yakuFlags, sizeof r.yaku);
-  std::memcpy(r.limits, g_limitFlags, sizeof r.limits);
-  r.han = g_han;
-  r.fu = g_fu;
-  r.dora = g_doraCount;
-  r.yakuman = g_yakumanFlag;
-  r.a = g_dealerShare;
-  r.b = g_nonDealerShare;
-  r.chombo = g_chomboFlag;
-  r.probe = g_probeMode;
-  std::memcpy(r.sets, g_evalSets, sizeof r.sets);
-  r.pair = g_evalPair;
-  return r;
-}
+using Result = EvaluationOutcome;
 
 void ExpectSame(const Result& x, const Result& y) {
   EXPECT_EQ(x.ret, y.ret);
@@ -75,8 +50,8 @@ void ExpectSame(const Result& x, const Result& y) {
   EXPECT_EQ(x.fu, y.fu);
   EXPECT_EQ(x.dora, y.dora);
   EXPECT_EQ(x.yakuman, y.yakuman);
-  EXPECT_EQ(x.a, y.a);
-  EXPECT_EQ(x.b, y.b);
+  EXPECT_EQ(x.dealer, y.dealer);
+  EXPECT_EQ(x.nonDealer, y.nonDealer);
   EXPECT_EQ(x.chombo, y.chombo);
   EXPECT_EQ(x.probe, y.probe);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(x.sets[i], y.sets[i]);
@@ -161,7 +136,7 @@ TEST(EvaluatorProperty, RandomCompleteHands) {
     const int testTile = g_testTile;
 
     const int ret = EvaluateHand(h.seat, h.tile);
-    const Result first = Capture(ret);
+    const Result first = CaptureEvaluation(ret);
 
     // Inputs untouched; the work sets empty; nagashi mangan not touched.
     EXPECT_EQ(std::memcmp(hand, g_hand, sizeof hand), 0);
@@ -214,7 +189,7 @@ TEST(EvaluatorProperty, RandomCompleteHands) {
 
     // The same call again, from the first call's leftovers: the same result.
     g_probeMode = probeBefore;
-    const Result second = Capture(EvaluateHand(h.seat, h.tile));
+    const Result second = CaptureEvaluation(EvaluateHand(h.seat, h.tile));
     ExpectSame(first, second);
     if (HasFailure()) return;
   }

@@ -14,36 +14,17 @@
 #include "frame/game_state.h"
 #include "rules/evaluator_internal.h"
 #include "rules/hand_result.h"
+#include "tests/rules/evaluation_outcome.h"
 #include "tests/rules/hand_generator.h"
 
 namespace {
 
-struct Result {
-  int ret, han, fu, dora, yakuman, dealer, nonDealer, chombo, pair, probe;
-  int yaku[YakuId::Count];
-  int limit[LimitKind::Count];
-  int sets[7];
-  bool operator==(const Result& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
-};
+using Result = EvaluationOutcome;
 
 Result Evaluate(int seat, int tile, bool pass) {
   eval::g_passHopelessPairs = pass;
-  Result r;
-  std::memset(&r, 0, sizeof r);
-  r.ret = EvaluateHand(seat, tile);
+  const Result r = CaptureEvaluation(EvaluateHand(seat, tile));
   eval::g_passHopelessPairs = true;
-  r.han = g_han;
-  r.fu = g_fu;
-  r.dora = g_doraCount;
-  r.yakuman = g_yakumanFlag;
-  r.dealer = g_dealerShare;
-  r.nonDealer = g_nonDealerShare;
-  r.chombo = g_chomboFlag;
-  r.pair = g_evalPair;
-  r.probe = g_probeMode;
-  std::memcpy(r.yaku, g_yakuFlags, sizeof r.yaku);
-  std::memcpy(r.limit, g_limitFlags, sizeof r.limit);
-  std::memcpy(r.sets, g_evalSets, sizeof r.sets);
   return r;
 }
 
