@@ -30,7 +30,7 @@ void Reset();
 
 // ---- Decoded pictures ------------------------------------------------------
 // Loading a picture whose file bytes and colour key match one decoded before
-// copies that one's pixels instead of decoding again (the handle is new as
+// shares that one's pixels instead of decoding again (the handle is new as
 // ever). The cache outlives Reset; it holds at most `limit` bytes (file bytes
 // plus pixels), the least recently used pictures going first.
 inline constexpr std::size_t kDefaultPictureCacheBytes = 160u << 20;

@@ -215,15 +215,19 @@ bool DecodeImage(const std::vector<std::uint8_t>& bytes, Image* out) {
   out->w = w;
   out->h = h;
   auto px = std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(w) * h);
+  bool anyKeyed = false;
   for (std::size_t i = 0; i < px->size(); ++i) {
     const std::uint8_t* p = rgba.data() + i * 4;
     std::uint32_t v = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
     // The key is compared on the decoded 8-bit values; a clear pixel of an
     // image with alpha counts as keyed as well.
-    if ((p[0] == g_keyR && p[1] == g_keyG && p[2] == g_keyB) || p[3] < 128) v |= kKeyedBit;
+    if ((p[0] == g_keyR && p[1] == g_keyG && p[2] == g_keyB) || p[3] < 128) {
+      v |= kKeyedBit;
+      anyKeyed = true;
+    }
     (*px)[i] = v;
   }
-  out->anyKeyed = AnyKeyed(*px);
+  out->anyKeyed = anyKeyed;
   out->pixels = std::move(px);
   return true;
 }
@@ -263,10 +267,6 @@ void ClearPictureCache() {
 }
 
 }  // namespace headless
-
-namespace kit {
-
-}  // namespace kit
 
 using namespace kit;
 
