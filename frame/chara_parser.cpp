@@ -14,6 +14,7 @@
 #include <string>
 
 #include "frame/custom_characters.h"
+#include "frame/game_state.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ void ReadNumber(TextStream& s, int* field) {
   }
   if (value > cap) value = cap;
   if (negative) value = -value;
-  if (value > INT_MAX) value = INT_MAX;
-  if (value < INT_MIN) value = INT_MIN;
-  *field = static_cast<int>(value);
+  *field = ClampToInt(value);
 }
 
 bool SkipLines(TextStream& s, int count) {

@@ -14,3 +14,5 @@ int IsMouseInRect(int x1, int y1, int x2, int y2);
 
 // A new press of `button` at the last poll.
 inline bool IsNewPress(int button) { return (~g_mouseButtonsPrev & g_mouseButtons & button) != 0; }
+// Whether a button is held at the last poll.
+inline bool IsHeld(int button) { return (g_mouseButtons & button) != 0; }

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "screens/character_select_internal.h"
 #include "screens/screens.h"
+#include "screens/screens_internal.h"
 
 namespace screens {
 namespace {
@@ -40,8 +41,6 @@ constexpr int kLabelY = 410;
 int CurrentProgress() {
   return g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : kFreePlayProgress;
 }
-
-int MakeFont(int size) { return CreateFontToHandle(nullptr, size, 0, 3, -1, -1, 0, -1, -1); }
 
 void DrawWhiteText(int x, int y, const char* text, int font) {
   DrawTextWithFont(x, y, text, g_colorWhite, font, 0, 0);

@@ -59,7 +59,6 @@ void DrawCells(const char* text, int n, WalkStop stop) {
     DrawTextAt(cells[i].x, cells[i].y, cells[i].text, cells[i].red ? g_colorRed : g_colorWhite, 0);
 }
 
-bool RightHeld() { return (g_mouseButtons & kMouseRight) != 0; }
 
 }  // namespace
 
@@ -100,7 +99,7 @@ void ShowDialogue(const char* text, int tail, int mode) {
   const bool preview = mode == 2;
   int n = 0;
   PollMouse();
-  if (!preview && RightHeld()) {
+  if (!preview && IsHeld(kMouseRight)) {
     // Hurried from the start: the whole line at once.
     while (n < length && n < kShowAllLimit) n += 2;
   } else {
@@ -113,10 +112,10 @@ void ShowDialogue(const char* text, int tail, int mode) {
       EndFrame();
       int passes = 0;
       while (ProcessMessage() == 0) {
-        if (passes >= g_textWait || (!preview && RightHeld())) break;
+        if (passes >= g_textWait || (!preview && IsHeld(kMouseRight))) break;
         PollMouse();
         ++passes;
-        if (!preview && RightHeld()) passes += kHurryPasses;
+        if (!preview && IsHeld(kMouseRight)) passes += kHurryPasses;
         else WaitMilliseconds(1);
       }
       if (ProcessMessage() != 0) return;
@@ -138,7 +137,7 @@ void ShowDialogue(const char* text, int tail, int mode) {
       PlaySoundHandle(g_seConfirm, 1, 1);
       return;
     }
-    if (RightHeld() || preview) return;
+    if (IsHeld(kMouseRight) || preview) return;
     swing += direction;
     if (swing > 10) direction = -1;
     if (swing < -10) direction = 1;

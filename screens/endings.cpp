@@ -98,7 +98,6 @@ constexpr int kLogoFrom = 1500;
 constexpr int kLogoX = 252;
 constexpr int kLogoY = 220;
 
-bool RightHeld() { return (g_mouseButtons & kMouseRight) != 0; }
 
 // The clear state an ending leaves and the message it shows (0 none, 1-3).
 int RaiseClearState(int kind) {
@@ -136,19 +135,19 @@ void RunEnding(int kind) {
       DrawImage(0, 0, picture, 0);
       EndFrame();
       PollMouse();
-      if (RightHeld()) i += 50;
+      if (IsHeld(kMouseRight)) i += 50;
     }
   } else {
     while (ProcessMessage() == 0) {
       DrawImage(0, 0, picture, 0);
       EndFrame();
       PollMouse();
-      if (RightHeld() || IsNewPress(kMouseLeft)) break;
+      if (IsHeld(kMouseRight) || IsNewPress(kMouseLeft)) break;
     }
   }
 
   PollMouse();
-  const int font = CreateFontToHandle(nullptr, 22, 0, 3, -1, -1, 0, -1, -1);
+  const int font = MakeFont(22);
   const RollLine* roll = kind == 0 ? kNormalRoll : kTrueRoll;
   const int rollLines = kind == 0 ? static_cast<int>(std::size(kNormalRoll))
                                   : static_cast<int>(std::size(kTrueRoll));
@@ -174,7 +173,7 @@ void RunEnding(int kind) {
     }
     EndFrame();
     PollMouse();
-    if (RightHeld()) c += 4;
+    if (IsHeld(kMouseRight)) c += 4;
   }
 
   // The last picture with the logo until a new left press.

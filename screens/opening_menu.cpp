@@ -61,7 +61,7 @@ void RunTitleLoop(int title, int prompt) {
   bool pressed = false;
   while (!pressed && ProcessMessage() == 0) {
     DrawImage(0, 0, title, 0);
-    if ((g_mouseButtons & ~g_mouseButtonsPrev) != 0) {
+    if (IsNewPress(kMouseLeft | kMouseRight)) {
       g_scene = Scene::FreePlay;
       pressed = true;
     }
@@ -69,7 +69,6 @@ void RunTitleLoop(int title, int prompt) {
     if ((frame / 50) % 2 == 1) DrawImage(250, 480, prompt, 1);
     DrawTextAt(0, 555, kRightsNotice, g_colorWhite, 0);
     EndFrame();
-    g_mouseButtonsPrev = g_mouseButtons;
     PollMouse();
   }
 }

@@ -71,7 +71,7 @@ int g_repeatFrames = 0;
 void RunValueEditor(int row, int mainPage, int arrow) {
   const ValueEditor& e = kValueEditors[row];
   PlaySoundHandle(g_seConfirm, 1, 1);
-  while (ProcessMessage() == 0 && (g_mouseButtons & kMouseRight) == 0) {
+  while (ProcessMessage() == 0 && !IsHeld(kMouseRight)) {
     PollMouse();
     int& value = *e.value;
     const bool onMinus = IsMouseIn(e.minus);
@@ -84,7 +84,7 @@ void RunValueEditor(int row, int mainPage, int arrow) {
       value = SteppedValue(value, e.step, INT_MIN, INT_MAX);
       g_repeatFrames = 0;
     }
-    const bool held = (g_mouseButtons & kMouseLeft) != 0;
+    const bool held = IsHeld(kMouseLeft);
     if (held && g_repeatFrames == 30 && onMinus) {
       value = SteppedValue(value, -e.step, INT_MIN, INT_MAX);
       g_repeatFrames = 28;
@@ -137,7 +137,7 @@ int RunOptions() {
 
   for (;;) {
     // The back row acts here: the click that ended the cursor loop on it is still held.
-    if (ProcessMessage() != 0 || ((g_mouseButtons & kMouseLeft) != 0 && row == kBackRow)) {
+    if (ProcessMessage() != 0 || (IsHeld(kMouseLeft) && row == kBackRow)) {
       PlaySoundHandle(g_seConfirm, 1, 1);
       break;
     }

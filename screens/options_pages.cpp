@@ -150,7 +150,7 @@ void DrawErasePage(int font) {
 void screens::RunErasePage() {
   PlaySoundHandle(g_seConfirm, 1, 1);
   PollMouse();
-  const int font = CreateFontToHandle(nullptr, 14, 0, 3, -1, -1, 0, -1, -1);
+  const int font = MakeFont(14);
   g_saveSlot = 2;  // the back row
   const int kept[2] = {g_storyProgress[0], g_storyProgress[1]};
   for (;;) {
@@ -188,7 +188,7 @@ void screens::RunErasePage() {
 void screens::RunTotalsPage() {
   PlaySoundHandle(g_seConfirm, 1, 1);
   // Held, not pressed: the right button leaves at once.
-  while (ProcessMessage() == 0 && (g_mouseButtons & kMouseRight) == 0) {
+  while (ProcessMessage() == 0 && !IsHeld(kMouseRight)) {
     PollMouse();
     SetDrawTint(200, 200, 200);
     DrawImage(0, 0, g_menuBackground, 1);

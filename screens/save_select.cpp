@@ -101,8 +101,8 @@ int BackOut(const ChoiceFonts& fonts) {
 int SelectSaveSlotAndMode() {
   // The main menu's click is heard here.
   PlaySoundHandle(g_seConfirm, 1, 1);
-  const ChoiceFonts fonts = {CreateFontToHandle(nullptr, 22, 0, 3, -1, -1, 0, -1, -1),
-                             CreateFontToHandle(nullptr, 14, 0, 3, -1, -1, 0, -1, -1)};
+  const ChoiceFonts fonts = {MakeFont(22),
+                             MakeFont(14)};
   SwallowHeldButtons();
   g_saveSlot = 1;  // file 2 until file 1 is touched
 

@@ -17,9 +17,7 @@ void EndFrame() {
   ClearDrawTarget();
 }
 
-}  // namespace screens
-
-namespace screens {
+int MakeFont(int size) { return CreateFontToHandle(nullptr, size, 0, 3, -1, -1, 0, -1, -1); }
 
 bool IsMouseIn(const Rect& r) { return IsMouseInRect(r.x1, r.y1, r.x2, r.y2) != 0; }
 

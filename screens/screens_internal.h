@@ -17,6 +17,8 @@ namespace screens {
 void SwallowHeldButtons();
 // Presents the frame and clears the draw target for the next one.
 void EndFrame();
+// A font handle of the default face at `size` (the caller deletes it).
+int MakeFont(int size);
 
 // ---- The dialogue box (dialogue.cpp) ------------------------------------------
 // One two-byte cell of the message window as a walk of the text lays it out.

@@ -38,6 +38,13 @@ void Count(bool ok, const std::string& file) {
   }
 }
 
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && whole;
+}
+
 namespace {
 void Save(const Canvas& c, const std::string& file) { Count(c.WritePng(Path(file)), file); }
 }  // namespace

@@ -51,6 +51,8 @@ std::u32string Num(int n);
 
 // Counts a file as written, or reports that it could not be.
 void Count(bool ok, const std::string& file);
+// Writes `bytes` as the file at `path` (a full path); whether it was written whole.
+bool WriteBytes(const std::string& path, const std::string& bytes);
 
 // Writes a picture: in probe mode a picture of the probe table is replaced by
 // its probe pattern (the drawing is skipped).

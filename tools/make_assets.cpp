@@ -1,5 +1,5 @@
 // raimei-make-assets -- writes the stand-in "image" folder: every picture,
-// sound and piece of music the game loads, drawn and synthesized here, so that
+// sound and tune the game loads, drawn and synthesized here, so that
 // a fresh checkout plays without the real assets.
 //
 //   raimei-make-assets [--probe] [--example-characters] [--if-absent] <folder>
@@ -546,13 +546,7 @@ void BonusText() {
       "これは仮の素材です。本物の素材フォルダを置くと、この文章は差し替えられます。\r\n";
   while (text.size() < 2762) text += "麻雀は四人で遊ぶゲームです。東南西北、白發中。\r\n";
   text.resize(2762);
-  std::FILE* f = std::fopen(Path("omake.txt").c_str(), "wb");
-  if (f != nullptr && std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
-      std::fclose(f) == 0) {
-    ++g_out.written;
-  } else {
-    ++g_out.failed;
-  }
+  Count(WriteBytes(Path("omake.txt"), text), "omake.txt");
 }
 
 // ---- An example user character ----------------------------------------------
@@ -585,7 +579,7 @@ void ExampleCharacter(const std::string& parent) {
     Wav(std::string(v) + ".wav", {{500, 0.1}, {600, 0.1}});
   // The game sniffs a sound file's content, so Ogg Vorbis under the name
   // "music.mp3" plays as well as MP3 would.
-  if (assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2))) ++g_out.written;
+  Count(assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2)), "music.mp3");
 
   std::string text;
   for (int line = 1; line <= 47; ++line) {
@@ -609,11 +603,7 @@ void ExampleCharacter(const std::string& parent) {
     }
     text += "\n";
   }
-  if (std::FILE* f = std::fopen(Path("chara.txt").c_str(), "wb")) {
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    ++g_out.written;
-  }
+  Count(WriteBytes(Path("chara.txt"), text), "chara.txt");
   g_out.folder = saved;
   std::printf("raimei-make-assets: wrote the example character %s\n", dir.c_str());
 }
@@ -695,10 +685,7 @@ int main(int argc, char** argv) {
   Movie();
   BonusText();
   for (const char* mark : {kKeptMarker, kMarker}) {
-    if (std::FILE* m = std::fopen(Path(mark).c_str(), "wb")) {
-      std::fputs(g_out.probe ? "probe\n" : "stand-in\n", m);
-      std::fclose(m);
-    }
+    WriteBytes(Path(mark), g_out.probe ? "probe\n" : "stand-in\n");
   }
   if (examples) {
     const size_t slash = folder.find_last_of('/');

@@ -1,6 +1,6 @@
 // archive_fuzz.cpp -- any bytes as "image.dat": a broken archive counts as
 // missing (the plain file is read instead), a good one gives its members,
-// read whole or in pieces, as files and as pictures.
+// read whole or in chunks, as files and as pictures.
 #include <cstring>
 
 #include "fuzz_kit.h"
