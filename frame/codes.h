@@ -62,13 +62,15 @@ inline constexpr int kTerminalAndHonourKinds[13] = {11, 19, 21, 29, 31, 39, 41,
 // Hands, missed lists and claimed lists are runs of slots in which 0 is empty.
 
 // Sorts n slots ascending with the empty slots last.
+// The order they sort by: an empty slot counts above every code.
+constexpr int SlotSortKey(int v) { return v == 0 ? 10000 : v; }
+
 inline void SortSlotsEmptiesLast(int* slots, int n) {
-  constexpr int kEmptyKey = 10000;  // above every code
   for (int i = 1; i < n; ++i) {
     const int v = slots[i];
-    const int key = v == 0 ? kEmptyKey : v;
+    const int key = SlotSortKey(v);
     int j = i - 1;
-    while (j >= 0 && (slots[j] == 0 ? kEmptyKey : slots[j]) > key) {
+    while (j >= 0 && SlotSortKey(slots[j]) > key) {
       slots[j + 1] = slots[j];
       --j;
     }

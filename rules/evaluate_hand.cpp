@@ -1,6 +1,7 @@
 // evaluate_hand.cpp -- EvaluateHand: every reading of one seat's hand with a
 // test tile, the best of them, and the false-win decision.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -52,6 +53,13 @@ int g_sevenPairs;
 int g_sevenPairTiles[7];
 int g_thirteenOrphans;
 
+// The count of each code 0-99 of the saved copy (0 the empty slots), made on
+// the first reading that needs it; room for the two codes above 99 that a
+// run of 99 would look at.
+constexpr int kCountedCodes = 100;
+alignas(16) uint8_t g_codeCount[kCountedCodes + 12];  // whole 16-byte blocks
+bool g_codesCounted;
+
 void TestWholeHandShapes() {
   if (g_shapeTested) return;
   g_shapeTested = 1;
@@ -101,6 +109,7 @@ void ClearResult() {
   g_best.doraAdded = 0;
   g_best.yakuCount = 0;
   g_shapeTested = 0;
+  g_codesCounted = false;
 }
 
 void SetUpSeat(int seat, int tile) {
@@ -126,7 +135,7 @@ void SetUpSeat(int seat, int tile) {
 
 // Tiles counted by group: the three suits, then each honour on its own.
 constexpr int kGroups = 10;
-constexpr int kGroupedCodes = 100;
+constexpr int kGroupedCodes = kCountedCodes;
 constexpr auto kGroupOf = [] {
   std::array<signed char, kGroupedCodes> g{};
   for (auto& v : g) v = -1;
@@ -150,24 +159,44 @@ struct ShapeCheck {
 
 ShapeCheck g_shapeCheck;
 
+// What one slot adds to ShapeCheck::counts: one in its group's four bits;
+// codes of no group count in bits 56-59, codes outside 0-99 in bits 60-63
+// (14 slots never overflow a field).
+constexpr uint64_t kUngroupedCode = uint64_t{1} << 56;
+constexpr uint64_t kCodeOutOfTable = uint64_t{1} << 60;
+constexpr auto kShapeAdd = [] {
+  std::array<uint64_t, kGroupedCodes> a{};
+  for (int t = 1; t < kGroupedCodes; ++t) {
+    a[t] = kGroupOf[t] >= 0 ? uint64_t{1} << (4 * kGroupOf[t]) : kUngroupedCode;
+  }
+  return a;
+}();
+
+// n % 3 != 0 for n = 0-15, as bits.
+constexpr unsigned kNotThreefold = 0b0110110110110110;
+
+// Whether every slot holds 0-99, so that the readings can be made on a
+// count of each code.
+bool g_plainCodes;
+
 void CountShape(int seat) {
   ShapeCheck c{};
   int tiles = 0;
   for (int i = 0; i < 14; ++i) {
     const int t = eval::g_saved[i];
-    if (t == 0) continue;
-    ++tiles;
-    const int g = t > 0 && t < kGroupedCodes ? kGroupOf[t] : -1;
-    if (g < 0) {
-      g_shapeCheck = c;  // not exact
-      return;
-    }
-    c.counts += uint64_t{1} << (4 * g);
+    const bool inTable = static_cast<unsigned>(t) < kGroupedCodes;
+    c.counts += kShapeAdd[inTable ? t : 0] + (inTable ? 0 : kCodeOutOfTable);
+    tiles += t != 0;
+  }
+  g_plainCodes = (c.counts & ~(kCodeOutOfTable - 1)) == 0;
+  if ((c.counts & ~(kUngroupedCode - 1)) != 0) {
+    g_shapeCheck = ShapeCheck{};  // not exact
+    return;
   }
   int openSlots = 0;
   for (int m = 0; m < 4; ++m) openSlots += g_melds[seat][m] == 0;
   c.exact = tiles == 2 + 3 * openSlots;
-  for (int g = 0; g < kGroups; ++g) c.off += c.Count(g) % 3 != 0;
+  for (int g = 0; g < kGroups; ++g) c.off += (kNotThreefold >> c.Count(g)) & 1;
   g_shapeCheck = c;
 }
 
@@ -179,23 +208,78 @@ bool PairCanComplete(int pair) {
   return (n - 2) % 3 == 0 && c.off - (n % 3 != 0) == 0;
 }
 
-// The four-set reading of pair candidate p, as FormFourSetReading gives it;
-// a pair that cannot complete only notes its tile (the sets a failed reading
-// leaves are never read: the whole-hand shapes fill g_evalSets next).
-int FourSetReading(int seat, int p) {
+// FormFourSetReading made on the code counts, for plain codes: the lowest
+// tile left opens a triplet when three of it are left, else a run with the
+// next two codes, else the reading stops.
+int CountedFourSetReading(int seat, int p) {
   const int* saved = eval::g_saved;
-  if (saved[p] == 0 || saved[p] != saved[p + 1]) return 0;  // no pair here
-  if (!PairCanComplete(saved[p])) {
-    g_evalPair = saved[p];
+  if (!g_codesCounted) {
+    g_codesCounted = true;
+    std::memset(g_codeCount, 0, sizeof g_codeCount);
+    for (int i = 0; i < 14; ++i) ++g_codeCount[saved[i]];
+  }
+  uint8_t left[sizeof g_codeCount];
+  std::memcpy(left, g_codeCount, sizeof left);
+  left[0] = 0;  // empty slots are not tiles
+  const int pair = saved[p];
+  left[pair] -= 2;
+  g_evalPair = pair;
+  for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
+  int next = 0;  // slots below it hold no tile left
+  for (int t = 0; t < 4; ++t) {
+    const int meld = g_melds[seat][t];
+    if (meld != 0) {
+      g_evalSets[t] = MeldSetCode(meld);
+      continue;
+    }
+    while (next < 14 && left[saved[next]] == 0) ++next;
+    if (next == 14) return -1;
+    const int x = saved[next];
+    if (left[x] >= 3) {
+      g_evalSets[t] = 300 + x;
+      left[x] -= 3;
+    } else if (left[x + 1] != 0 && left[x + 2] != 0) {
+      g_evalSets[t] = 100 + x;
+      --left[x];
+      --left[x + 1];
+      --left[x + 2];
+    } else {
+      return -1;
+    }
+  }
+  return 1;
+}
+
+// The four-set reading of the pair in slots p and p + 1, as
+// FormFourSetReading gives it; a pair that cannot complete only notes its
+// tile (the sets a failed reading leaves are never read: the whole-hand
+// shapes fill g_evalSets next).
+int FourSetReading(int seat, int p) {
+  const int pair = eval::g_saved[p];
+  if (!PairCanComplete(pair)) {
+    g_evalPair = pair;
     return -1;
   }
-  return FormFourSetReading(seat, saved, p, eval::g_work);
+  if (g_plainCodes) return CountedFourSetReading(seat, p);
+  return FormFourSetReading(seat, eval::g_saved, p, eval::g_work);
+}
+
+// The pair candidates as slot bits: the first slot of every run of two or
+// more equal tiles. The next slot of a triplet would give the same pair and
+// the same reading again, which can never beat the first (a full tie keeps
+// the earlier).
+unsigned PairCandidateSlots() {
+  const int* saved = eval::g_saved;
+  unsigned pairs = 0;
+  for (int p = 0; p < 13; ++p) {
+    pairs |= static_cast<unsigned>(saved[p] != 0 && saved[p] == saved[p + 1]) << p;
+  }
+  return pairs & ~(pairs << 1);
 }
 
 // Scores pair candidate p; returns whether it made a complete reading.
 bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
   const int four = FourSetReading(seat, p);
-  if (four == 0) return false;
   bool complete = false;
   bool sevenPairs = false;
   if (four == 1) {
@@ -268,18 +352,9 @@ int EvaluateHand(int seat, int tile) {
   CountShape(seat);
   g_doraCount = eval::CountDora(seat, eval::g_saved);
 
-  for (int p = 0; p < 13; ++p) {
+  for (unsigned slots = PairCandidateSlots(); slots != 0; slots &= slots - 1) {
+    const int p = std::countr_zero(slots);
     g_han = 0;
-    for (int i = 0; i < 4; ++i) g_evalSets[i] = 0;
-    g_evalPair = 0;
-    // A triplet yields the same pair twice and its second reading is the
-    // first one again, which can never beat it (a full tie keeps the
-    // earlier): it is only noted as the candidate tried.
-    if (p > 0 && eval::g_saved[p] != 0 && eval::g_saved[p - 1] == eval::g_saved[p] &&
-        eval::g_saved[p + 1] == eval::g_saved[p]) {
-      g_evalPair = eval::g_saved[p];
-      continue;
-    }
     eval::ReadingValue value{};
     if (ScoreCandidate(seat, p, &value)) {
       KeepIfBest(value);
@@ -287,6 +362,9 @@ int EvaluateHand(int seat, int tile) {
     }
     for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
   }
+  // The last candidate slot tried leaves its pair noted, a triplet's too.
+  const int* saved = eval::g_saved;
+  g_evalPair = saved[12] != 0 && saved[12] == saved[13] ? saved[12] : 0;
 
   RestoreBest();
   if (!eval::IsFalseWin(seat, g_dealerShare, g_han, g_best.doraAdded)) return 1;

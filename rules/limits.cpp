@@ -1,5 +1,7 @@
 // limits.cpp -- han of a reading, its payment figures and limit, and the
 // false-win decision on the best reading.
+#include <array>
+
 #include "frame/game_state.h"
 #include "rules/evaluator_internal.h"
 #include "rules/hand_result.h"
@@ -32,6 +34,16 @@ constexpr YakuHan kYakuHan[] = {
     {YakuId::Ryanpeikou, 3, 0},
 };
 
+// The same by yaku id (0 for the yakuman and the rest).
+template <int YakuHan::*field>
+constexpr std::array<int, YakuId::Count> ById() {
+  std::array<int, YakuId::Count> a{};
+  for (const YakuHan& h : kYakuHan) a[h.id] = h.*field;
+  return a;
+}
+constexpr auto kHanById = ById<&YakuHan::han>();
+constexpr auto kClosedBonusById = ById<&YakuHan::closedBonus>();
+
 // Each of these adds 13 han once the yakuman replace everything else.
 constexpr int kYakuman[] = {
     YakuId::Paarenchan, YakuId::Kokushi,    YakuId::Suuankou,  YakuId::Daisangen,
@@ -63,10 +75,10 @@ ReadingValue ScoreReading(int seat, int sevenPairs, int fu) {
   ReadingValue v{0, 0, 0, -1, 0};
   int han = sevenPairs ? 2 : 0;
   if (g_probeMode == 2) han += 1;
-  // Added without a branch per yaku, as most of them are unset.
+  // Added over every flag without a branch, as most of them are unset.
   const int closedBonus = g_closed ? 1 : 0;
-  for (const YakuHan& h : kYakuHan) {
-    han += (y[h.id] != 0) * (h.han + closedBonus * h.closedBonus);
+  for (int id = 0; id < YakuId::Count; ++id) {
+    han += (y[id] != 0) * (kHanById[id] + closedBonus * kClosedBonusById[id]);
   }
 
   // Open tanyao alone does not count with the rule off.

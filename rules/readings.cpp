@@ -26,9 +26,23 @@ void PackWork(int work[14]) {
 }  // namespace
 
 void BuildSortedWorkCopy(int seat, int tile, int copy[14]) {
-  for (int i = 0; i < 13; ++i) copy[i] = g_hand[seat][i];
-  copy[13] = tile;
-  SortSlotsEmptiesLast(copy, 14);
+  const int* hand = g_hand[seat];
+  // The hand slots are kept sorted, so the tile is most often only put in
+  // at its place; any other order is sorted whole.
+  bool sorted = true;
+  for (int i = 0; i < 12; ++i) sorted &= SlotSortKey(hand[i]) <= SlotSortKey(hand[i + 1]);
+  if (!sorted) {
+    for (int i = 0; i < 13; ++i) copy[i] = hand[i];
+    copy[13] = tile;
+    SortSlotsEmptiesLast(copy, 14);
+    return;
+  }
+  // After every slot that sorts at or below it, as the insertion sort puts it.
+  const int key = SlotSortKey(tile);
+  int at = 0;
+  for (int i = 0; i < 13; ++i) at += SlotSortKey(hand[i]) <= key;
+  for (int i = 0; i < 14; ++i) copy[i] = hand[i - (i > at)];
+  copy[at] = tile;
 }
 
 int FormFourSetReading(int seat, const int saved[14], int p, int work[14]) {

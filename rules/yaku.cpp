@@ -1,6 +1,8 @@
 // yaku.cpp -- the yaku flags of one reading, in the order of their tests: a
 // later test may clear an earlier flag (junchan clears chanta, chinitsu
 // clears honitsu, ryanpeikou clears iipeikou, double riichi clears riichi).
+#include <utility>
+
 #include "frame/game_state.h"
 #include "rules/evaluator_internal.h"
 #include "rules/hand_result.h"
@@ -66,8 +68,9 @@ struct SuitUse {
 SuitUse SuitsOf(const int* tiles, int n) {
   SuitUse u{0, false};
   for (int i = 0; i < n; ++i) {
-    if (tiles[i] < 40) u.suits |= 1 << (tiles[i] / 10);
-    else u.honour = true;
+    const bool number = tiles[i] < 40;
+    u.suits |= number << (tiles[i] / 10);
+    u.honour |= !number;
   }
   return u;
 }
@@ -137,12 +140,13 @@ void ApplyRereading() {
 }  // namespace
 
 void SortSetList() {
+  int tile[4];
+  for (int i = 0; i < 4; ++i) tile[i] = SetTile(i);
   for (int i = 0; i < 3; ++i) {
     for (int j = i + 1; j < 4; ++j) {
-      if (g_evalSets[i] % 100 > g_evalSets[j] % 100) {
-        const int t = g_evalSets[i];
-        g_evalSets[i] = g_evalSets[j];
-        g_evalSets[j] = t;
+      if (tile[i] > tile[j]) {
+        std::swap(tile[i], tile[j]);
+        std::swap(g_evalSets[i], g_evalSets[j]);
       }
     }
   }
@@ -310,6 +314,7 @@ void TestFourSetYaku(int seat) {
 
 int IsNineGatesShape(const int copy[14]) {
   const int suit = copy[0] / 10;
+  if (copy[13] / 10 != suit) return 0;  // the slot would fail below
   int rankCount[10] = {};
   for (int i = 0; i < 14; ++i) {
     const int t = copy[i];
