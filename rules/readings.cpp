@@ -29,8 +29,10 @@ void BuildSortedWorkCopy(int seat, int tile, int copy[14]) {
   const int* hand = g_hand[seat];
   // The hand slots are kept sorted, so the tile is most often only put in
   // at its place; any other order is sorted whole.
+  int key[13];
+  for (int i = 0; i < 13; ++i) key[i] = SlotSortKey(hand[i]);
   bool sorted = true;
-  for (int i = 0; i < 12; ++i) sorted &= SlotSortKey(hand[i]) <= SlotSortKey(hand[i + 1]);
+  for (int i = 0; i < 12; ++i) sorted &= key[i] <= key[i + 1];
   if (!sorted) {
     for (int i = 0; i < 13; ++i) copy[i] = hand[i];
     copy[13] = tile;
@@ -38,9 +40,9 @@ void BuildSortedWorkCopy(int seat, int tile, int copy[14]) {
     return;
   }
   // After every slot that sorts at or below it, as the insertion sort puts it.
-  const int key = SlotSortKey(tile);
+  const int tileKey = SlotSortKey(tile);
   int at = 0;
-  for (int i = 0; i < 13; ++i) at += SlotSortKey(hand[i]) <= key;
+  for (int i = 0; i < 13; ++i) at += key[i] <= tileKey;
   for (int i = 0; i < 14; ++i) copy[i] = hand[i - (i > at)];
   copy[at] = tile;
 }

@@ -34,7 +34,6 @@ void SetYakuman(int id) {
 
 int SetTile(int i) { return g_evalSets[i] % 100; }
 bool IsRun(int i) { return g_evalSets[i] < 200; }
-bool IsTriplet(int i) { return g_evalSets[i] >= 200; }
 bool IsKan(int i) { return g_evalSets[i] >= 400; }
 
 // Sets of the reading as bit masks over tile codes (bit t - 11, codes 11-71),
@@ -47,11 +46,12 @@ TileMask g_setMask;      // tiles of every set
 
 TileMask Bit(int tile) { return tile >= 11 && tile <= 71 ? 1ull << (tile - 11) : 0; }
 
-void BuildSetMasks() {
+void BuildSetMasks(const int tiles[4], const bool run[4]) {
   g_runMask = g_tripletMask = 0;
   for (int i = 0; i < 4; ++i) {
-    if (IsRun(i)) g_runMask |= Bit(SetTile(i));
-    else g_tripletMask |= Bit(SetTile(i));
+    const TileMask bit = Bit(tiles[i]);
+    g_runMask |= run[i] ? bit : 0;
+    g_tripletMask |= run[i] ? 0 : bit;
   }
   g_setMask = g_runMask | g_tripletMask;
 }
@@ -155,18 +155,26 @@ void SortSetList() {
 void TestFourSetYaku(int seat) {
   const int pair = g_evalPair;
   const bool closed = g_closed != 0;
+  // Each set's tile, kind (SetCode / 100) and whether it is a run, read once;
+  // the per-set tests below combine them without a branch each.
   int tiles[5];
-  for (int i = 0; i < 4; ++i) tiles[i] = SetTile(i);
+  int kinds[4];
+  bool run[4];
+  for (int i = 0; i < 4; ++i) {
+    tiles[i] = SetTile(i);
+    kinds[i] = g_evalSets[i] / 100;
+    run[i] = IsRun(i);
+  }
   tiles[4] = pair;
-  BuildSetMasks();
+  BuildSetMasks(tiles, run);
 
   if (g_tsumoFlag == 1 && closed) SetFlag(YakuId::MenzenTsumo);
   TestSituationYaku(seat);
 
   bool tanyao = pair % 10 >= 2 && pair % 10 <= 8;
   for (int i = 0; i < 4; ++i) {
-    const int r = SetTile(i) % 10;
-    if (r < 2 || r > 8 || (IsRun(i) && r > 6)) tanyao = false;
+    const int r = tiles[i] % 10;
+    tanyao &= (r >= 2) & (r <= 8) & !(run[i] & (r > 6));
   }
   if (tanyao) SetFlag(YakuId::Tanyao);
 
@@ -185,9 +193,7 @@ void TestFourSetYaku(int seat) {
   if (HasSetOf(g_roundWindTile)) SetFlag(YakuId::RoundWind);
 
   bool allConcealedRuns = true;
-  for (int i = 0; i < 4; ++i) {
-    if (g_evalSets[i] / 100 != 1) allConcealedRuns = false;
-  }
+  for (int i = 0; i < 4; ++i) allConcealedRuns &= kinds[i] == 1;
   if (allConcealedRuns &&
       (g_waitClass == kWaitTwoSided || g_waitClass == kWaitClosedThenTwoSided) &&
       !IsDragon(pair) && pair != g_seatWindTile && pair != g_roundWindTile) {
@@ -195,7 +201,7 @@ void TestFourSetYaku(int seat) {
     g_fu = y[YakuId::MenzenTsumo] ? 20 : 30;
   }
 
-  const bool toitoi = IsTriplet(0) && IsTriplet(1) && IsTriplet(2) && IsTriplet(3);
+  const bool toitoi = !run[0] && !run[1] && !run[2] && !run[3];
   if (toitoi) SetFlag(YakuId::Toitoi);
 
   // Sanshoku: runs at x, x + 10 and x + 20 for a characters run x (codes
@@ -205,21 +211,22 @@ void TestFourSetYaku(int seat) {
   const TileMask straight = g_runMask & (g_runMask >> 3) & (g_runMask >> 6);
   if ((straight & (Bit(11) | Bit(21) | Bit(31))) != 0) SetFlag(YakuId::Ittsu);
   if (g_onePinFlag == 0) {
-    int sameRank[10] = {};  // number-suit triplets by rank
+    int sameRank[10] = {};  // number-suit triplets by rank (0 takes the rest)
     for (int i = 0; i < 4; ++i) {
-      if (IsTriplet(i) && SetTile(i) < 40) ++sameRank[SetTile(i) % 10];
+      const bool numberTriplet = (!run[i]) & (tiles[i] < 40);
+      sameRank[numberTriplet ? tiles[i] % 10 : 0] += numberTriplet;
     }
-    for (int r = 1; r <= 9; ++r) {
-      if (sameRank[r] >= 3) SetFlag(YakuId::SanshokuDoukou);
-    }
+    bool doukou = false;
+    for (int r = 1; r <= 9; ++r) doukou |= sameRank[r] >= 3;
+    if (doukou) SetFlag(YakuId::SanshokuDoukou);
   }
 
   bool chanta = IsTerminalOrHonour(pair);
   bool junchan = chanta && pair < 40;
   for (int i = 0; i < 4; ++i) {
-    const int t = SetTile(i);
-    if (!IsTerminalOrHonour(t) && !(IsRun(i) && t % 10 == 7)) chanta = false;
-    if (t > 40) junchan = false;
+    const int t = tiles[i];
+    chanta &= IsTerminalOrHonour(t) | (run[i] & (t % 10 == 7));
+    junchan &= t <= 40;
   }
   junchan = junchan && chanta;
   if (chanta) SetFlag(YakuId::Chanta);
@@ -237,10 +244,7 @@ void TestFourSetYaku(int seat) {
   }
 
   int concealedTriplets = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int kind = g_evalSets[i] / 100;
-    if (kind == 3 || kind == 5) ++concealedTriplets;
-  }
+  for (int i = 0; i < 4; ++i) concealedTriplets += (kinds[i] == 3) | (kinds[i] == 5);
   if (g_waitClass == kWaitRonTriplet) --concealedTriplets;
   if (concealedTriplets == 3) SetFlag(YakuId::Sanankou);
 
@@ -269,16 +273,11 @@ void TestFourSetYaku(int seat) {
 
   // Yakuman.
   bool allConcealedTriplets = true;
-  for (int i = 0; i < 4; ++i) {
-    const int kind = g_evalSets[i] / 100;
-    if (kind != 3 && kind != 5) allConcealedTriplets = false;
-  }
+  for (int i = 0; i < 4; ++i) allConcealedTriplets &= (kinds[i] == 3) | (kinds[i] == 5);
   if (allConcealedTriplets && g_waitClass != kWaitRonTriplet) SetYakuman(YakuId::Suuankou);
   if (dragons == 3) SetYakuman(YakuId::Daisangen);
   bool allHonours = true;
-  for (int i = 0; i < 5; ++i) {
-    if (tiles[i] < 40) allHonours = false;
-  }
+  for (int i = 0; i < 5; ++i) allHonours &= tiles[i] >= 40;
   if (allHonours) SetYakuman(YakuId::Tsuuiisou);
   const bool daisuushii = tiles[0] == 59 && tiles[1] == 61 && tiles[2] == 69 && tiles[3] == 71;
   if (daisuushii) SetYakuman(YakuId::Daisuushii);
@@ -291,8 +290,8 @@ void TestFourSetYaku(int seat) {
   for (int i = 0; i < 4; ++i) {
     const int t = tiles[i];
     const bool greenTriplet =
-        IsTriplet(i) && (t == 33 || t == 34 || t == 36 || t == 38 || t == 49);
-    if (t != 32 && !greenTriplet) green = false;
+        (!run[i]) & ((t == 33) | (t == 34) | (t == 36) | (t == 38) | (t == 49));
+    green &= (t == 32) | greenTriplet;
   }
   if (green) SetYakuman(YakuId::Ryuuiisou);
   if (y[YakuId::Junchan] && toitoi) SetYakuman(YakuId::Chinroutou);
