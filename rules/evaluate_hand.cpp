@@ -205,7 +205,7 @@ bool PairCanComplete(int pair) {
   const ShapeCheck& c = g_shapeCheck;
   if (!c.exact || !eval::g_passHopelessPairs) return true;
   const int n = c.Count(kGroupOf[pair]);
-  return (n - 2) % 3 == 0 && c.off - (n % 3 != 0) == 0;
+  return ((n - 2) % 3 == 0) & (c.off - (n % 3 != 0) == 0);
 }
 
 // FormFourSetReading made on the code counts, for plain codes: the lowest
@@ -275,6 +275,19 @@ unsigned PairCandidateSlots() {
     pairs |= static_cast<unsigned>(saved[p] != 0 && saved[p] == saved[p + 1]) << p;
   }
   return pairs & ~(pairs << 1);
+}
+
+// The candidates worth trying. When the counts decide, only a hand with
+// exactly one group off a multiple of three has a pair that can complete;
+// in any other every candidate fails at once and only the whole-hand shapes
+// could score, so without them there is nothing to try.
+unsigned CandidatesToTry() {
+  const unsigned slots = PairCandidateSlots();
+  const ShapeCheck& c = g_shapeCheck;
+  if (slots == 0 || !c.exact || !eval::g_passHopelessPairs || c.off == 1) return slots;
+  TestWholeHandShapes();
+  for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;  // the seven-pairs test's work area
+  return g_sevenPairs || g_thirteenOrphans ? slots : 0;
 }
 
 // Scores pair candidate p; returns whether it made a complete reading.
@@ -352,7 +365,7 @@ int EvaluateHand(int seat, int tile) {
   CountShape(seat);
   g_doraCount = eval::CountDora(seat, eval::g_saved);
 
-  for (unsigned slots = PairCandidateSlots(); slots != 0; slots &= slots - 1) {
+  for (unsigned slots = CandidatesToTry(); slots != 0; slots &= slots - 1) {
     const int p = std::countr_zero(slots);
     g_han = 0;
     eval::ReadingValue value{};
