@@ -172,8 +172,13 @@ constexpr auto kShapeAdd = [] {
   return a;
 }();
 
-// n % 3 != 0 for n = 0-15, as bits.
-constexpr unsigned kNotThreefold = 0b0110110110110110;
+// How many of the two counts in one byte of ShapeCheck::counts are not a
+// multiple of three.
+constexpr auto kOffInByte = [] {
+  std::array<unsigned char, 256> a{};
+  for (int b = 0; b < 256; ++b) a[b] = static_cast<unsigned char>((b % 16 % 3 != 0) + (b / 16 % 3 != 0));
+  return a;
+}();
 
 // Whether every slot holds 0-99, so that the readings can be made on a
 // count of each code.
@@ -196,7 +201,7 @@ void CountShape(int seat) {
   int openSlots = 0;
   for (int m = 0; m < 4; ++m) openSlots += g_melds[seat][m] == 0;
   c.exact = tiles == 2 + 3 * openSlots;
-  for (int g = 0; g < kGroups; ++g) c.off += (kNotThreefold >> c.Count(g)) & 1;
+  for (int b = 0; b < kGroups / 2; ++b) c.off += kOffInByte[(c.counts >> (8 * b)) & 255];
   g_shapeCheck = c;
 }
 

@@ -9,6 +9,14 @@
 
 namespace eval {
 
+namespace {
+
+// Fu of a set by kind (SetCode / 100): called and concealed triplets, called
+// and concealed kans; runs and anything else none.
+constexpr int kSetFu[10] = {0, 0, 2, 4, 8, 16, 0, 0, 0, 0};
+
+}  // namespace
+
 int CountFourSetFu(int seat) {
   (void)seat;
   const int t = g_testTile;
@@ -18,24 +26,19 @@ int CountFourSetFu(int seat) {
 
   for (int s = 0; s < 4; ++s) {
     const int set = g_evalSets[s];
-    if (set / 100 != 1) continue;  // only concealed runs wait
+    const bool run = set / 100 == 1;  // only concealed runs wait
     const int low = set % 100;
-    if (set == 99 + t && wait == kWaitNone) {
-      fu += 2;  // kanchan
-      wait = kWaitClosed;
-    } else if (set == 100 + t && t % 10 == 7 && wait == kWaitNone) {
-      fu += 2;  // 7-8-9 on the 7
-      wait = kWaitClosed;
-    } else if (set == 98 + t && low % 10 == 1 && wait == kWaitNone) {
-      fu += 2;  // 1-2-3 on the 3
-      wait = kWaitClosed;
-    } else if (set == 98 + t && low % 10 != 1 && wait == kWaitNone) {
-      wait = kWaitTwoSided;
-    } else if (set == 100 + t && t % 10 != 7 && wait == kWaitNone) {
-      wait = kWaitTwoSided;
-    } else if (set == 98 + t && low % 10 != 1 && wait == kWaitClosed) {
-      wait = kWaitClosedThenTwoSided;
-    } else if (set == 100 + t && t % 10 != 7 && wait == kWaitClosed) {
+    const bool onCentre = run & (set == 99 + t);
+    const bool onLowest = run & (set == 100 + t);
+    const bool onHighest = run & (set == 98 + t);
+    // Kanchan, 7-8-9 on the 7 and 1-2-3 on the 3 are closed waits.
+    const bool closedShape =
+        onCentre | (onLowest & (t % 10 == 7)) | (onHighest & (low % 10 == 1));
+    const bool twoSidedShape = (onHighest & (low % 10 != 1)) | (onLowest & (t % 10 != 7));
+    if (wait == kWaitNone) {
+      fu += closedShape ? 2 : 0;
+      wait = closedShape ? kWaitClosed : twoSidedShape ? kWaitTwoSided : kWaitNone;
+    } else if (wait == kWaitClosed && twoSidedShape) {
       wait = kWaitClosedThenTwoSided;
     }
   }
@@ -51,21 +54,12 @@ int CountFourSetFu(int seat) {
     const int kind = set / 100;
     const int tile = set % 100;
     const int outer = IsTerminalOrHonour(tile) ? 2 : 1;  // terminals and honours double
-    if (kind % 2 == 0) allConcealed = false;
-    switch (kind) {
-      case 2: fu += 2 * outer; break;
-      case 3:
-        if (tile == t && g_tsumoFlag == 0 && wait == kWaitNone) {
-          fu += 2 * outer;  // completed by the discard: counted as called
-          wait = kWaitRonTriplet;
-        } else {
-          fu += 4 * outer;
-        }
-        break;
-      case 4: fu += 8 * outer; break;
-      case 5: fu += 16 * outer; break;
-      default: break;
-    }
+    allConcealed &= kind % 2 != 0;
+    // A concealed triplet completed by the discard counts as called.
+    const bool ronTriplet = (kind == 3) & (tile == t) & (g_tsumoFlag == 0) & (wait == kWaitNone);
+    const int setFu = kind >= 0 && kind < 10 ? kSetFu[kind] : 0;
+    fu += (ronTriplet ? 2 : setFu) * outer;
+    if (ronTriplet) wait = kWaitRonTriplet;
   }
 
   if (g_tsumoFlag == 1 && fu != 20) fu += 2;
