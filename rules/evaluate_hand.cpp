@@ -53,11 +53,8 @@ int g_sevenPairs;
 int g_sevenPairTiles[7];
 int g_thirteenOrphans;
 
-// The count of each code 0-99 of the saved copy (0 the empty slots), made on
-// the first reading that needs it; room for the two codes above 99 that a
-// run of 99 would look at.
-constexpr int kCountedCodes = 100;
-alignas(16) uint8_t g_codeCount[kCountedCodes + 12];  // whole 16-byte blocks
+// The code counts of the saved copy, made on the first reading that needs them.
+CodeCounts g_codeCounts;
 bool g_codesCounted;
 
 void TestWholeHandShapes() {
@@ -213,48 +210,6 @@ bool PairCanComplete(int pair) {
   return ((n - 2) % 3 == 0) & (c.off - (n % 3 != 0) == 0);
 }
 
-// FormFourSetReading made on the code counts, for plain codes: the lowest
-// tile left opens a triplet when three of it are left, else a run with the
-// next two codes, else the reading stops.
-int CountedFourSetReading(int seat, int p) {
-  const int* saved = eval::g_saved;
-  if (!g_codesCounted) {
-    g_codesCounted = true;
-    std::memset(g_codeCount, 0, sizeof g_codeCount);
-    for (int i = 0; i < 14; ++i) ++g_codeCount[saved[i]];
-  }
-  uint8_t left[sizeof g_codeCount];
-  std::memcpy(left, g_codeCount, sizeof left);
-  left[0] = 0;  // empty slots are not tiles
-  const int pair = saved[p];
-  left[pair] -= 2;
-  g_evalPair = pair;
-  for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
-  int next = 0;  // slots below it hold no tile left
-  for (int t = 0; t < 4; ++t) {
-    const int meld = g_melds[seat][t];
-    if (meld != 0) {
-      g_evalSets[t] = MeldSetCode(meld);
-      continue;
-    }
-    while (next < 14 && left[saved[next]] == 0) ++next;
-    if (next == 14) return -1;
-    const int x = saved[next];
-    if (left[x] >= 3) {
-      g_evalSets[t] = 300 + x;
-      left[x] -= 3;
-    } else if (left[x + 1] != 0 && left[x + 2] != 0) {
-      g_evalSets[t] = 100 + x;
-      --left[x];
-      --left[x + 1];
-      --left[x + 2];
-    } else {
-      return -1;
-    }
-  }
-  return 1;
-}
-
 // The four-set reading of the pair in slots p and p + 1, as
 // FormFourSetReading gives it; a pair that cannot complete only notes its
 // tile (the sets a failed reading leaves are never read: the whole-hand
@@ -265,7 +220,11 @@ int FourSetReading(int seat, int p) {
     g_evalPair = pair;
     return -1;
   }
-  if (g_plainCodes) return CountedFourSetReading(seat, p);
+  if (g_plainCodes) {
+    if (!g_codesCounted) CountCodes(eval::g_saved, &g_codeCounts);
+    g_codesCounted = true;
+    return FormFourSetReadingFromCounts(seat, eval::g_saved, g_codeCounts, p);
+  }
   return FormFourSetReading(seat, eval::g_saved, p, eval::g_work);
 }
 

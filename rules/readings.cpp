@@ -3,6 +3,8 @@
 // riichi-kan check.
 #include "rules/readings.h"
 
+#include <cstring>
+
 #include "frame/game_state.h"
 #include "rules/evaluator_internal.h"
 #include "rules/hand_result.h"
@@ -78,6 +80,47 @@ int FormFourSetReading(int seat, const int saved[14], int p, int work[14]) {
       work[0] = work[a] = work[b] = 0;
     }
     PackWork(work);
+  }
+  return 1;
+}
+
+void CountCodes(const int saved[14], CodeCounts* counts) {
+  std::memset(counts->n, 0, sizeof counts->n);
+  for (int i = 0; i < 14; ++i) ++counts->n[saved[i]];
+}
+
+// The lowest tile left opens a triplet when three of it are left, else a run
+// with the next two codes, else the reading stops: as the work copy's first
+// slot does once the used tiles are packed away.
+int FormFourSetReadingFromCounts(int seat, const int saved[14], const CodeCounts& counts, int p) {
+  uint8_t left[sizeof counts.n];
+  std::memcpy(left, counts.n, sizeof left);
+  left[0] = 0;  // empty slots are not tiles
+  const int pair = saved[p];
+  left[pair] -= 2;
+  g_evalPair = pair;
+  for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;
+  int next = 0;  // the slots below it hold no tile left
+  for (int t = 0; t < 4; ++t) {
+    const int meld = g_melds[seat][t];
+    if (meld != 0) {
+      g_evalSets[t] = MeldSetCode(meld);
+      continue;
+    }
+    while (next < 14 && left[saved[next]] == 0) ++next;
+    if (next == 14) return -1;
+    const int x = saved[next];
+    if (left[x] >= 3) {
+      g_evalSets[t] = 300 + x;
+      left[x] -= 3;
+    } else if (left[x + 1] != 0 && left[x + 2] != 0) {
+      g_evalSets[t] = 100 + x;
+      --left[x];
+      --left[x + 1];
+      --left[x + 2];
+    } else {
+      return -1;
+    }
   }
   return 1;
 }

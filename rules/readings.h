@@ -7,6 +7,8 @@
 // (rules/hand_result.h), so neither may run while the other is under way.
 #pragma once
 
+#include <cstdint>
+
 // The readings table of the riichi-kan check: [winning tile code][pair
 // candidate 0-12 (13 unused)][0-3 the four SetCodes in build order, 4 the pair
 // tile]. Only rows of the 34 tile codes are ever written; an entry whose pair
@@ -36,3 +38,17 @@ void BuildSortedWorkCopy(int seat, int tile, int copy[14]);
 // `work` and returns 1 for a complete reading (four sets) or -1 when it
 // stopped at a set slot (that slot and later stay 0).
 int FormFourSetReading(int seat, const int saved[14], int p, int work[14]);
+
+// How many slots of a sorted copy hold each code, for copies whose slots all
+// hold 0-99 (n[0] counts the empty slots). The entries past 99 stay 0, so a
+// run can look two codes past any tile.
+inline constexpr int kCountedCodes = 100;
+struct CodeCounts {
+  alignas(16) uint8_t n[kCountedCodes + 12];  // whole 16-byte blocks
+};
+void CountCodes(const int saved[14], CodeCounts* counts);
+
+// FormFourSetReading of pair candidate p (slots p and p + 1 hold the same
+// tile) made on the counts of `saved`: the same return value, g_evalPair and
+// g_evalSets, without a work copy. Only for copies whose slots all hold 0-99.
+int FormFourSetReadingFromCounts(int seat, const int saved[14], const CodeCounts& counts, int p);

@@ -68,8 +68,9 @@ struct SuitUse {
 SuitUse SuitsOf(const int* tiles, int n) {
   SuitUse u{0, false};
   for (int i = 0; i < n; ++i) {
-    const bool number = tiles[i] < 40;
-    u.suits |= number << (tiles[i] / 10);
+    const int t = tiles[i];
+    const bool number = t < 40;
+    u.suits |= number && t >= 0 ? 1 << (t / 10) : 0;  // a code below 0 is in no suit
     u.honour |= !number;
   }
   return u;
