@@ -339,7 +339,7 @@ int EvaluateHand(int seat, int tile) {
     }
     for (int i = 0; i < 7; ++i) g_evalSets[i] = 0;
   }
-  // The last candidate slot tried leaves its pair noted, a triplet's too.
+  // As a walk over every slot leaves it: the pair of slots 12 and 13, if any.
   const int* saved = eval::g_saved;
   g_evalPair = saved[12] != 0 && saved[12] == saved[13] ? saved[12] : 0;
 
