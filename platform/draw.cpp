@@ -383,6 +383,17 @@ void LogDraw(const char* op, std::initializer_list<double> args, int image) {
 
 }  // namespace
 
+namespace {
+
+// Most of a line's box is clear: eight clear coverage bytes are passed at once.
+bool EightClear(const std::uint8_t* c) {
+  std::uint64_t v;
+  std::memcpy(&v, c, sizeof v);
+  return v == 0;
+}
+
+}  // namespace
+
 // Text comes through here (text.cpp): a w x h coverage map at (x, y) painted
 // in `colour`, the coverage scaling the blend alpha.
 void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint32_t colour) {
@@ -397,6 +408,11 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint
     std::uint32_t* d = fb + yy * kWidth;
     if (!p.tinted && p.alpha == 255) {
       for (int xx = x0; xx < x1; ++xx, ++c) {
+        if (xx + 8 <= x1 && EightClear(c)) {
+          xx += 7;
+          c += 7;
+          continue;
+        }
         if (*c == 255) {
           d[xx] = colour;
         } else if (*c) {
@@ -406,6 +422,11 @@ void DrawCoverage(int x, int y, int w, int h, const std::uint8_t* cov, std::uint
       continue;
     }
     for (int xx = x0; xx < x1; ++xx, ++c) {
+      if (xx + 8 <= x1 && EightClear(c)) {
+        xx += 7;
+        c += 7;
+        continue;
+      }
       if (*c) Plot(p, d + xx, colour, p.alpha * *c / 255);
     }
   }
