@@ -145,8 +145,25 @@ const Font* FindFont(int handle) {
 // starts `pad` pixels up and left of the line's top-left.
 struct LineImage {
   int bw = 0, bh = 0, pad = 0;
+  int top = 0, rows = 0;  // the rows of the box that hold anything
   std::vector<std::uint8_t> cov, edge;
 };
+
+// Finds the rows of the box with any coverage of the text or its edge.
+void FindInkedRows(LineImage* im) {
+  auto inked = [im](int row) {
+    const std::size_t from = static_cast<std::size_t>(row) * im->bw;
+    for (std::size_t i = from; i < from + im->bw; ++i) {
+      if (im->cov[i] != 0 || (!im->edge.empty() && im->edge[i] != 0)) return true;
+    }
+    return false;
+  };
+  int top = 0, bottom = im->bh;
+  while (top < bottom && !inked(top)) ++top;
+  while (bottom > top && !inked(bottom - 1)) --bottom;
+  im->top = top;
+  im->rows = bottom - top;
+}
 
 // Lines are drawn again every frame, so rendered lines are kept (a small cache,
 // emptied whenever it fills).
@@ -228,11 +245,14 @@ void DrawLine(int x, int y, const char* bytes, std::size_t len, const std::u32st
     if (g_lines.size() >= kMaxCachedLines) g_lines.clear();
     it = g_lines.emplace(std::move(key), LineImage{}).first;
     RenderLine(line, f, &it->second);
+    FindInkedRows(&it->second);
   }
+  // Only the inked rows are painted: the rest of the box is clear.
   const LineImage& im = it->second;
-  int ox = x - im.pad, oy = y - im.pad;
-  if (!im.edge.empty()) DrawCoverage(ox, oy, im.bw, im.bh, im.edge.data(), edgeColour);
-  DrawCoverage(ox, oy, im.bw, im.bh, im.cov.data(), colour);
+  const int ox = x - im.pad, oy = y - im.pad + im.top;
+  const std::size_t skipped = static_cast<std::size_t>(im.top) * im.bw;
+  if (!im.edge.empty()) DrawCoverage(ox, oy, im.bw, im.rows, im.edge.data() + skipped, edgeColour);
+  DrawCoverage(ox, oy, im.bw, im.rows, im.cov.data() + skipped, colour);
 }
 
 int DrawWithFont(int x, int y, const char* text, const Font& f, int colour, int edgeColour) {
