@@ -1,6 +1,7 @@
 // Text: Shift-JIS strings drawn with the Japanese font, the edged type, font
 // handles and bounded formatting.
 #include <string>
+#include <vector>
 
 #include "tests/platform/kit_fixture.h"
 
@@ -105,6 +106,63 @@ TEST_F(TextTest, TextFollowsTintAndBlend) {
   SetBlendMode(1, 128);
   DrawTextAt(0, 0, "A", 0xFFFFFF, 0);
   EXPECT_GT(Find(0x808080).count, 10);
+}
+
+// A line cut by an edge of the screen shows exactly its part of the same
+// line drawn whole, for every font type and paint (plain, tinted, blended):
+// the clear parts of a line's box are passed over, never misplaced.
+TEST_F(TextTest, LineCutByTheEdgesMatchesTheWholeLine) {
+  constexpr std::uint32_t kBackground = 0x204060;
+  constexpr int kRefX = 300, kRefY = 280;  // well inside the screen
+  constexpr int kBoxW = 300, kBoxH = 60;   // the line with its edge and overhang
+  const char* text = "雷鳴の卓 12000点 Agy";
+  struct Paint {
+    const char* what;
+    int tintG;  // 255: no tint
+    int blend;  // 0: no blend
+  };
+  const Paint paints[] = {{"plain", 255, 0}, {"tinted", 90, 0}, {"blended", 255, 128}};
+  const int places[][2] = {{-37, kRefY}, {-150, kRefY}, {kRefX, -9},  {kRefX, -20},
+                           {800 - 50, kRefY}, {kRefX, 600 - 11}, {-23, -7}, {790, 596}};
+  for (int type = 0; type < 4; ++type) {
+    for (const Paint& paint : paints) {
+      SCOPED_TRACE(std::string("type ") + std::to_string(type) + " " + paint.what);
+      SetDefaultFontType(type);
+      SetDefaultFontSize(24);
+      auto draw = [&](int x, int y) {
+        SetDrawTint(255, 255, 255);
+        SetBlendMode(0, 255);
+        DrawRect(0, 0, 800, 600, kBackground, 1);
+        SetDrawTint(255, paint.tintG, 255);
+        if (paint.blend != 0) SetBlendMode(1, paint.blend);
+        DrawTextAt(x, y, text, 0xFFE040, 0x000000);
+      };
+      draw(kRefX, kRefY);
+      std::vector<std::uint32_t> whole(static_cast<std::size_t>(kBoxW) * kBoxH);
+      int inked = 0;
+      for (int v = 0; v < kBoxH; ++v) {
+        for (int u = 0; u < kBoxW; ++u) {
+          whole[v * kBoxW + u] = Px(kRefX - 20 + u, kRefY - 20 + v);
+          inked += whole[v * kBoxW + u] != kBackground;
+        }
+      }
+      ASSERT_GT(inked, 200);
+      for (const auto& place : places) {
+        draw(place[0], place[1]);
+        int differing = 0;
+        for (int v = 0; v < kBoxH; ++v) {
+          for (int u = 0; u < kBoxW; ++u) {
+            const int x = place[0] - 20 + u, y = place[1] - 20 + v;
+            if (x < 0 || x >= 800 || y < 0 || y >= 600) continue;
+            differing += Px(x, y) != whole[v * kBoxW + u];
+          }
+        }
+        EXPECT_EQ(differing, 0) << "at " << place[0] << ", " << place[1];
+      }
+    }
+  }
+  SetDrawTint(255, 255, 255);
+  SetBlendMode(0, 255);
 }
 
 TEST_F(TextTest, OddStringsAreSafe) {
