@@ -193,6 +193,13 @@ void ReplaceMusic(const char* path, int volume, int playMode) {
   PlaySoundHandle(g_bgmHandle, playMode, 1);
 }
 
+void ApplyEffectVolume() {
+  const int effects[] = {g_seChombo, g_seConfirm, g_seCancel,      g_seCursor,
+                         g_seDamage, g_seCutIn,   g_seCancelCutIn, g_seCall,
+                         g_seRiichi, g_seDiscard, g_voicePayerReaction};
+  for (int h : effects) SetSoundVolume(g_seVolume, h);
+}
+
 void LoadCommonAssets() {
   LoadImageGrid("image\\suu.png", 10, 10, 1, 15, 20, g_digitImage, 0);
 
@@ -207,10 +214,7 @@ void LoadCommonAssets() {
   g_seChombo = LoadSoundAt("image\\chonbo.wav");
   g_voicePayerReaction = LoadSoundAt("image\\fuvoyat.wav");
 
-  const int effects[] = {g_seChombo, g_seConfirm, g_seCancel,      g_seCursor,
-                         g_seDamage, g_seCutIn,   g_seCancelCutIn, g_seCall,
-                         g_seRiichi, g_seDiscard, g_voicePayerReaction};
-  for (int h : effects) SetSoundVolume(g_seVolume, h);
+  ApplyEffectVolume();
 
   g_messageWindowImage = LoadImageAt("hukidasi");
   g_bubbleTailImage = LoadImageAt("hukidasi2");

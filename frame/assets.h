@@ -66,6 +66,8 @@ extern int g_seatNameImage[kSeatCount];
 
 // Loads every image and effect above that is loaded once (after the opening).
 void LoadCommonAssets();
+// g_seVolume onto the eleven shared effects, in the order they were loaded.
+void ApplyEffectVolume();
 // Frees the previous match's character assets and loads those of the
 // characters now in g_seatCharacter.
 void LoadMatchAssets();

@@ -28,13 +28,6 @@ int SteppedValue(int value, int step, int lo, int hi) {
   return static_cast<int>(v);
 }
 
-void ApplyEffectVolume() {
-  const int effects[] = {g_seChombo, g_seConfirm,     g_seCancel, g_seCursor,
-                         g_seDamage, g_seCutIn,       g_seCancelCutIn, g_seCall,
-                         g_seRiichi, g_seDiscard,     g_voicePayerReaction};
-  for (int h : effects) SetSoundVolume(g_seVolume, h);
-}
-
 void DrawOptionsMainPage(int mainPage) {
   DrawRect(0, 0, 801, 601, g_colorWhite, 1);
   DrawImage(0, 0, g_menuBackground, 1);
@@ -62,45 +55,31 @@ constexpr int kMainRows[8] = {0, 1, 2, 3, 4, 5, 6, kBackRow};
 // Row n of the main page covers y 85 + 32n to 116 + 32n at the left.
 Rect MainRowHover(int row) { return {0, 85 + 32 * row, 250, 117 + 32 * row}; }
 
-// Frames count from the screen's entry and again from each editor's exit.
-int g_repeatFrames = 0;
-
 // A value editor: a step at each new press on an arrow, and while the left
 // button stays on it a step 30 frames after the press and then every 2 frames.
 // Holding the right button leaves it; only then does a volume reach the sounds.
 void RunValueEditor(int row, int mainPage, int arrow) {
   const ValueEditor& e = kValueEditors[row];
   PlaySoundHandle(g_seConfirm, 1, 1);
+  int repeatFrames = 0;  // frames since the last press; a repeat step comes at 30
   while (ProcessMessage() == 0 && !IsHeld(kMouseRight)) {
     PollMouse();
     int& value = *e.value;
-    const bool onMinus = IsMouseIn(e.minus);
-    const bool onPlus = IsMouseIn(e.plus);
-    if (IsNewPress(kMouseLeft) && onMinus) {
-      value = SteppedValue(value, -e.step, INT_MIN, INT_MAX);
-      g_repeatFrames = 0;
+    const int direction = IsMouseIn(e.plus) ? 1 : IsMouseIn(e.minus) ? -1 : 0;
+    if (IsNewPress(kMouseLeft) && direction != 0) {
+      value = SteppedValue(value, direction * e.step, e.min, e.max);
+      repeatFrames = 0;
+    } else if (IsHeld(kMouseLeft) && repeatFrames == 30 && direction != 0) {
+      value = SteppedValue(value, direction * e.step, e.min, e.max);
+      repeatFrames = 28;
     }
-    if (IsNewPress(kMouseLeft) && onPlus) {
-      value = SteppedValue(value, e.step, INT_MIN, INT_MAX);
-      g_repeatFrames = 0;
-    }
-    const bool held = IsHeld(kMouseLeft);
-    if (held && g_repeatFrames == 30 && onMinus) {
-      value = SteppedValue(value, -e.step, INT_MIN, INT_MAX);
-      g_repeatFrames = 28;
-    }
-    if (held && g_repeatFrames == 30 && onPlus) {
-      value = SteppedValue(value, e.step, INT_MIN, INT_MAX);
-      g_repeatFrames = 28;
-    }
-    ++g_repeatFrames;
-    value = SteppedValue(value, 0, e.min, e.max);
+    ++repeatFrames;
+    value = SteppedValue(value, 0, e.min, e.max);  // a value read from "save.bin" too
     DrawValueEditor(e, mainPage, arrow);
     EndFrame();
   }
   if (row == 1) SetSoundVolume(g_bgmVolume, g_bgmHandle);
   if (row == 2) ApplyEffectVolume();
-  g_repeatFrames = 0;
   PlaySoundHandle(g_seConfirm, 1, 1);
 }
 
@@ -133,7 +112,6 @@ int RunOptions() {
   const int rulesPage = LoadImageFile("image\\optiongamen2.png", 0);
   int row = 0;
   int arrowRow = 0;
-  g_repeatFrames = 0;
 
   for (;;) {
     // The back row acts here: the click that ended the cursor loop on it is still held.

@@ -139,8 +139,6 @@ struct ValueEditor {
 extern const ValueEditor kValueEditors[3];  // text speed, music volume, effect volume
 // value + step held within [lo, hi], without overflow.
 int SteppedValue(int value, int step, int lo, int hi);
-// g_seVolume onto the eleven shared effects, in the order they were loaded.
-void ApplyEffectVolume();
 // White, the menu background, the main page picture and the three values.
 void DrawOptionsMainPage(int mainPage);
 // A value editor's frame: the main page and the arrows its value is not at the end of.
