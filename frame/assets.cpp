@@ -11,6 +11,7 @@
 #include "frame/custom_characters.h"
 #include "frame/game_state.h"
 #include "platform/kit.h"
+#include "platform/plain_file.h"
 
 int g_seConfirm;
 int g_seCursor;
@@ -388,9 +389,10 @@ int ButtonImage(int button, bool lit) {
 }
 
 bool WarnWhenNoAssetsFound() {
+  // Looked up as the kit looks them up: a name in another case is found too.
   struct stat st {};
-  if (stat("image", &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  if (stat("image.dat", &st) == 0 && S_ISREG(st.st_mode)) return false;
+  if (stat(ResolvePlainPath("image").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
+  if (stat(ResolvePlainPath("image.dat").c_str(), &st) == 0 && S_ISREG(st.st_mode)) return false;
   char cwd[4096];
   const std::string here = getcwd(cwd, sizeof cwd) != nullptr ? cwd : ".";
   std::fprintf(stderr,

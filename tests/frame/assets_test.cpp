@@ -1,6 +1,7 @@
 // assets_test.cpp -- the common assets' files and index maps, each match's character assets.
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -195,6 +196,32 @@ TEST_F(AssetsTest, MissingFolderLeavesEveryHandleAtMinusOne) {
   EXPECT_EQ(g_seDamage, -1);
   for (int d = 0; d < 10; ++d) EXPECT_EQ(g_digitImage[d], -1);
   EXPECT_EQ(ButtonImage(ActionButton::Ron, true), -1);
+}
+
+// The start-up warning comes only when neither the folder nor the archive is
+// there in any letter case, as the kit would find them.
+TEST_F(AssetsTest, NoAssetsWarningFindsNamesInAnyCase) {
+  struct Case {
+    const char* what;
+    const char* folder;   // made as a folder, "" none
+    const char* archive;  // made as a file, "" none
+    bool warned;
+  };
+  const Case cases[] = {
+      {"nothing", "", "", true},          {"folder", "image", "", false},
+      {"folder in capitals", "Image", "", false}, {"archive", "", "image.dat", false},
+      {"archive in capitals", "", "IMAGE.DAT", false},
+      {"a file named like the folder", "", "image", true},
+      {"a folder named like the archive", "image.dat", "", true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkFolder folder("no-assets-warning-" + std::to_string(n++));
+    if (*c.folder) std::filesystem::create_directory(c.folder);
+    if (*c.archive) frame_test::WriteBytes(c.archive, "PK");
+    EXPECT_EQ(WarnWhenNoAssetsFound(), c.warned);
+  }
 }
 
 TEST_F(AssetsTest, CheckedReadsTakeAnyValue) {
