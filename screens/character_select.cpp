@@ -163,23 +163,19 @@ void CloseCharacterSelect(CharacterSelectScreen* s) {
   DeleteFontHandle(s->font20);
   DeleteFontHandle(s->font30);
   s->font12 = s->font20 = s->font30 = -1;
-  // Every handle once: the fallback icon may stand in several icon entries.
-  int handles[2 * kGridCells + 8];
-  int count = 0;
-  auto add = [&](int h) {
-    for (int i = 0; i < count; ++i)
-      if (handles[i] == h) return;
-    handles[count++] = h;
+  // Every handle once: a user icon that did not load is the fallback icon.
+  auto drop = [](int h) {
+    if (h > 0) DeleteImage(h, 0);
   };
-  add(s->background);
-  for (int k = 1; k <= kGridCells; ++k) add(s->portrait[k]);
-  for (int k = 1; k <= kGridCells; ++k) add(s->icon[k]);
-  add(s->lockCover);
-  add(s->fallbackIcon);
-  for (int h : s->seatFrame) add(h);
-  add(s->musicButton);
-  for (int i = 0; i < count; ++i)
-    if (handles[i] > 0) DeleteImage(handles[i], 0);
+  drop(s->background);
+  for (int k = 1; k <= kGridCells; ++k) drop(s->portrait[k]);
+  for (int k = 1; k <= kGridCells; ++k) {
+    if (s->icon[k] != s->fallbackIcon) drop(s->icon[k]);
+  }
+  drop(s->lockCover);
+  drop(s->fallbackIcon);
+  for (int h : s->seatFrame) drop(h);
+  drop(s->musicButton);
   *s = CharacterSelectScreen{};
 }
 
@@ -249,8 +245,7 @@ int SelectCharacters() {
   while (ProcessMessage() == 0 && screen.nextSeat < kSeatCount) {
     if (HandleInput(&screen, progress)) break;
     DrawCharacterSelect(screen);
-    PresentBackBuffer();
-    ClearDrawTarget();
+    EndFrame();
   }
 
   CloseCharacterSelect(&screen);

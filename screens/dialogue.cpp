@@ -37,7 +37,6 @@ constexpr int kTextY = 430;
 constexpr int kScrollFrom = 200;
 constexpr int kScrollStep = 40;
 constexpr int kShowAllLimit = 2000;
-constexpr int kHurryPasses = 49;
 
 // The portraits' resting places in the animations.
 constexpr int kRestX[kPortraitSlotCount + 1] = {0, 0, 110, 220, 330, 440};
@@ -115,8 +114,7 @@ void ShowDialogue(const char* text, int tail, int mode) {
         if (passes >= g_textWait || (!preview && IsHeld(kMouseRight))) break;
         PollMouse();
         ++passes;
-        if (!preview && IsHeld(kMouseRight)) passes += kHurryPasses;
-        else WaitMilliseconds(1);
+        if (preview || !IsHeld(kMouseRight)) WaitMilliseconds(1);  // held: ends at the next pass
       }
       if (ProcessMessage() != 0) return;
       if (n >= length) break;

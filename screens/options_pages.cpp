@@ -97,7 +97,7 @@ void screens::RunRulesPage(int rulesPage) {
         if (click && v == 0) v = 2;
         if (click && v == 1) v = 0;
       } else if (n == kTimeRow) {
-        if (click) g_timeLimit = g_timeLimit > INT_MAX - 30 ? INT_MAX : g_timeLimit + 30;
+        if (click) g_timeLimit = SaturatingAdd(g_timeLimit, 30);
         if (g_timeLimit >= 600) g_timeLimit = 0;  // wraps only while the row is hovered
       } else if (n == kResetRow) {
         if (click) ResetRules();
