@@ -56,7 +56,6 @@ std::uint32_t* g_drawing = g_frameA;
 std::uint32_t* g_shown = g_frameB;
 std::uint64_t* g_drawingInk = g_inkA;
 Owed g_drawingOwed = Owed::Nothing;
-bool g_framesTouched = false;
 int g_tintR = 255, g_tintG = 255, g_tintB = 255;
 int g_blendMode = 0, g_blendParam = 255;
 int g_keyR = 255, g_keyG = 255, g_keyB = 255;
@@ -72,7 +71,6 @@ void PayDrawingFrame() {
 
 std::uint32_t* FrameToOverwrite() {
   g_drawingOwed = Owed::Nothing;
-  g_framesTouched = true;
   std::fill(g_drawingInk, g_drawingInk + kHeight, kAllBands);
   return g_drawing;
 }
@@ -80,7 +78,6 @@ std::uint32_t* FrameToOverwrite() {
 void BlankBackBuffer() { g_drawingOwed = Owed::Black; }
 
 std::uint32_t* ClearBackBuffer() {
-  g_framesTouched = true;
   std::fill(g_drawing, g_drawing + kPixels, 0u);
   std::fill(g_drawingInk, g_drawingInk + kHeight, kAllBands);  // drawn on at once
   g_drawingOwed = Owed::Nothing;
@@ -102,13 +99,9 @@ void SwapPresented() {
 }
 
 void ResetFrames() {
-  if (g_framesTouched) {
-    std::fill(g_frameA, g_frameA + kPixels, 0u);
-    std::fill(g_frameB, g_frameB + kPixels, 0u);
-    g_framesTouched = false;
-  }
-  std::fill(g_inkA, g_inkA + kHeight, 0);
-  std::fill(g_inkB, g_inkB + kHeight, 0);
+  // A swap moves each frame with its own ink, so A still pairs with inkA.
+  Blacken(g_frameA, g_inkA);
+  Blacken(g_frameB, g_inkB);
   g_drawing = g_frameA;
   g_shown = g_frameB;
   g_drawingInk = g_inkA;

@@ -38,12 +38,10 @@ extern std::uint32_t* g_drawing;
 extern std::uint32_t* g_shown;
 extern std::uint64_t* g_drawingInk;  // kHeight rows of band bits
 extern Owed g_drawingOwed;
-extern bool g_framesTouched;  // handed out since the last ResetFrames
 void PayDrawingFrame();
 // The frame being drawn, up to date, for reading only.
 inline const std::uint32_t* FrameToRead() {
   if (g_drawingOwed != Owed::Nothing) PayDrawingFrame();
-  g_framesTouched = true;
   return g_drawing;
 }
 // The frame being drawn, up to date, for a draw that writes only inside the
@@ -66,7 +64,7 @@ std::uint32_t* ClearBackBuffer();
 // Presenting: by copying the frame being drawn, or by swapping the two.
 void KeepPresentedCopy();
 void SwapPresented();
-// Both frames black (nothing to do when neither was handed out since).
+// Both frames black (only the bands their ink marks are cleared).
 void ResetFrames();
 
 // Drawing state.
