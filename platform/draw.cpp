@@ -84,11 +84,6 @@ std::uint32_t* ClearBackBuffer() {
   return g_drawing;
 }
 
-void KeepPresentedCopy() {
-  const std::uint32_t* frame = FrameToRead();
-  CopyFrame(frame, g_drawingInk, g_shown, g_shownInk);
-}
-
 void SwapPresented() {
   // Nothing drawn since the last present: the presented picture stays.
   if (g_drawingOwed == Owed::ShownPicture) return;

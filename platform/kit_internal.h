@@ -21,8 +21,8 @@ inline constexpr int kKindSpan = 0x01000000;
 inline constexpr int kWidth = 800;
 inline constexpr int kHeight = 600;
 inline constexpr int kPixels = kWidth * kHeight;
-// Two frames: the one being drawn and the last one presented. The headless
-// back-end presents by swapping them; the frame being drawn then still holds
+// Two frames: the one being drawn and the last one presented. Both back-ends
+// present by swapping them; the frame being drawn then still holds
 // an older picture and owes the presented one. A clear makes it owe black.
 // What is owed is paid only when something draws on the frame or reads it,
 // and not at all when a draw covers every pixel first (the table picture).
@@ -61,8 +61,7 @@ std::uint32_t* FrameToOverwrite();
 void BlankBackBuffer();
 // The frame being drawn, made all black now.
 std::uint32_t* ClearBackBuffer();
-// Presenting: by copying the frame being drawn, or by swapping the two.
-void KeepPresentedCopy();
+// Presenting swaps the two: g_shown is then the frame just presented.
 void SwapPresented();
 // Both frames black (only the bands their ink marks are cleared).
 void ResetFrames();

@@ -194,11 +194,11 @@ bool SPump() {
 
 void SPresent() {
   if (!g_texture) return;
-  SDL_UpdateTexture(g_texture, nullptr, FrameToRead(), kWidth * 4);
+  SwapPresented();
+  SDL_UpdateTexture(g_texture, nullptr, g_shown, kWidth * 4);
   SDL_RenderClear(g_renderer);
   SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
   SDL_RenderPresent(g_renderer);
-  KeepPresentedCopy();
   // A frame timer keeps the game at 60 frames a second.
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 frame = freq / 60;
