@@ -1,6 +1,4 @@
 // dora.cpp -- the dora of one evaluation, counted once before any reading.
-#include <array>
-
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "rules/evaluator_internal.h"
@@ -8,19 +6,11 @@
 namespace eval {
 namespace {
 
-// NextTile of every code below 100, looked up.
-constexpr int kCodes = 100;
-constexpr auto kNextTile = [] {
-  std::array<int, kCodes> next{};
-  for (int c = 0; c < kCodes; ++c) next[c] = NextTile(c);
-  return next;
-}();
-
 // Dora of one shown indicator over the 14 sorted slots and the seat's melds.
 // Ura indicators reach only kans among the melds.
 int CountForIndicator(int seat, const int sorted[14], int indicator, bool ura) {
   if (indicator == 0) return 0;
-  const int dora = indicator >= 0 && indicator < kCodes ? kNextTile[indicator] : NextTile(indicator);
+  const int dora = NextTile(indicator);
   int count = 0;
   if (dora != 0) {  // an empty slot is never a dora
     for (int i = 0; i < 14; ++i) count += sorted[i] == dora;

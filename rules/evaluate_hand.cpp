@@ -277,9 +277,8 @@ bool ScoreCandidate(int seat, int p, eval::ReadingValue* value) {
     eval::g_closed = 1;
     eval::TestSevenPairsYaku(seat);
   }
-  // A complete four-set reading has used up the work copy; otherwise the
-  // whole sorted hand is tested.
-  if (four != 1) TestWholeHandShapes();
+  // Without a four-set reading the seven-pairs test above has tested the
+  // whole sorted hand for thirteen orphans too.
   if (four != 1 && g_thirteenOrphans) {
     complete = true;
     g_fu = 0;

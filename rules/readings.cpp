@@ -128,9 +128,7 @@ int FormFourSetReadingFromCounts(int seat, const int saved[14], const CodeCounts
 void EnumerateReadings(int seat, int tile) {
   int saved[14];
   int work[14];
-  for (int i = 0; i < 14; ++i) saved[i] = g_hand[seat][i];
-  saved[13] = tile;
-  SortSlotsEmptiesLast(saved, 14);
+  BuildSortedWorkCopy(seat, tile, saved);
   const bool storable = tile >= 0 && tile < 72;
   for (int p = 0; p < 13; ++p) {
     for (int t = 0; t < 4; ++t) g_evalSets[t] = 0;

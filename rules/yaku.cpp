@@ -33,8 +33,6 @@ void SetYakuman(int id) {
 }
 
 int SetTile(int i) { return g_evalSets[i] % 100; }
-bool IsRun(int i) { return g_evalSets[i] < 200; }
-bool IsKan(int i) { return g_evalSets[i] >= 400; }
 
 // Sets of the reading as bit masks over tile codes (bit t - 11, codes 11-71),
 // built once per reading so that the many "is there a set of t" questions
@@ -164,7 +162,7 @@ void TestFourSetYaku(int seat) {
   for (int i = 0; i < 4; ++i) {
     tiles[i] = SetTile(i);
     kinds[i] = g_evalSets[i] / 100;
-    run[i] = IsRun(i);
+    run[i] = kinds[i] < 2;  // concealed or called
   }
   tiles[4] = pair;
   BuildSetMasks(tiles, run);
@@ -257,7 +255,8 @@ void TestFourSetYaku(int seat) {
 
   ApplyRereading();
 
-  const int kans = IsKan(0) + IsKan(1) + IsKan(2) + IsKan(3);
+  int kans = 0;
+  for (int i = 0; i < 4; ++i) kans += kinds[i] >= 4;
   if (kans == 3) SetFlag(YakuId::Sankantsu);
 
   const SuitUse suits = SuitsOf(tiles, 5);
