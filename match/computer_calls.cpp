@@ -57,14 +57,7 @@ bool MakePon(int seat, int t) {
   g_kuikaeTile[0] = t;
   H[first] = 0;
   H[second] = 0;
-  int dragons = 0, winds = 0;
-  for (int k = 0; k < kMeldSlots; ++k) {
-    if (g_melds[seat][k] == 0) continue;
-    int tile = MeldTile(g_melds[seat][k]);
-    if (IsDragon(tile)) ++dragons;
-    if (IsWind(tile)) ++winds;
-  }
-  if ((IsDragon(t) && dragons == 3) || (IsWind(t) && winds == 4)) g_liableSeat[seat] = d + 4;
+  MarkHonourPonLiability(seat, d, t);
   g_turn = seat + 3;
   g_computerAfterCall = 1;
   g_callCount[seat] += 1;

@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kNoCandidate = -1;
 
-// The first meld of the seat that is a pon of tile k, -1 when none. Only a
-// pon can take a fourth tile; an existing kan never gets a fifth.
-int PonOf(int seat, int k) {
-  for (int m = 0; m < kMeldSlots; ++m) {
-    const int code = g_melds[seat][m];
-    if (IsPonMeld(code) && MeldTile(code) == k) return m;
-  }
-  return -1;
-}
-
 // Empties `count` slots holding k, the drawn tile in slot 13 first. A tile
 // made by an ability can leave a fifth copy in the hand; it stays there.
 void RemoveCopies(int seat, int k, int count) {
@@ -72,8 +62,6 @@ bool DeclareKan(int seat, int m, int code, int k, int copies, bool concealed) {
   RemoveCopies(seat, k, copies);
   PlaySoundHandle(g_seCall, 1, 1);
   PlaySoundHandle(g_voiceKan[seat], 1, 1);
-  g_kanRobWindow = 1;
-  g_testTile = k;
   return OfferKanTile(seat, k, concealed);
 }
 

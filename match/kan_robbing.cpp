@@ -112,6 +112,10 @@ void AbortAsTripleRon(int openHandsMask) {
 }  // namespace
 
 bool OfferKanTile(int maker, int k, bool concealed) {
+  // The window opens: a claim on the kan tile is judged as a ron on it.
+  g_kanRobWindow = 1;
+  g_testTile = k;
+  g_tsumoFlag = 0;
   // The computers' first answers and the player's, for an added kan.
   bool claims[kSeatCount] = {};
   bool playerRon = false;

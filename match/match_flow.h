@@ -9,6 +9,12 @@
 // ---- Melds (their codes and helpers: frame/codes.h) -------------------------------
 // True when no seat has called or declared anything this hand.
 bool NoMeldOnTable();
+// The first meld of the seat that is a pon of tile k, -1 when none. Only a
+// pon can take a fourth tile; an existing kan never gets a fifth.
+int PonOf(int seat, int k);
+// After `caller`'s pon of t on `discarder`'s tile: its third dragon pon or
+// fourth wind pon makes the discarder liable (g_liableSeat[caller] := 4 + discarder).
+void MarkHonourPonLiability(int caller, int discarder, int t);
 
 // ---- Player input ----------------------------------------------------------------
 // Screen rectangle (x1, y1, x2, y2), half-open, of a target 0-13 or 20-26.
@@ -41,9 +47,11 @@ int MakePlayerChi(int t);
 int MakePlayerOpenKan(int t);
 int MakePlayerOwnKan();
 // The tile k of `maker`'s new concealed or added kan offered to the other
-// seats (g_kanRobWindow 1, g_tsumoFlag 0 while it is). True when the hand is
-// over: the kan was robbed (every win settled and shown, the hand result the
-// last win's) or every other seat claimed it (an abortive draw).
+// seats: opens the robbing window (g_kanRobWindow 1, g_testTile k,
+// g_tsumoFlag 0, so that a claim is judged as a ron), which the kan maker
+// closes again when the kan stands. True when the hand is over: the kan was
+// robbed (every win settled and shown, the hand result the last win's) or
+// every other seat claimed it (an abortive draw).
 bool OfferKanTile(int maker, int k, bool concealed);
 
 #ifdef RAIMEI_TEST_HOOKS

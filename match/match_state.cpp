@@ -10,6 +10,24 @@ bool NoMeldOnTable() {
   return true;
 }
 
+int PonOf(int seat, int k) {
+  for (int m = 0; m < kMeldSlots; ++m) {
+    const int code = g_melds[seat][m];
+    if (IsPonMeld(code) && MeldTile(code) == k) return m;
+  }
+  return -1;
+}
+
+void MarkHonourPonLiability(int caller, int discarder, int t) {
+  int dragons = 0, winds = 0;
+  for (int m = 0; m < kMeldSlots; ++m) {
+    const int tile = MeldTile(g_melds[caller][m]);  // an empty slot's is 0
+    dragons += IsDragon(tile);
+    winds += IsWind(tile);
+  }
+  if ((IsDragon(t) && dragons == 3) || (IsWind(t) && winds == 4)) g_liableSeat[caller] = discarder + 4;
+}
+
 void InitMatch() {
   for (int s = 0; s < kSeatCount; ++s) {
     g_points[s] = 25000;

@@ -34,14 +34,7 @@ int MakePlayerPon(int t) {
   }
   g_playerCalledThisTurn = 1;
   SortHand(0);
-  int dragons = 0, winds = 0;
-  for (int m = 0; m < kMeldSlots; ++m) {
-    int tile = MeldTile(g_melds[0][m]);
-    if (g_melds[0][m] != 0 && IsDragon(tile)) ++dragons;
-    if (g_melds[0][m] != 0 && IsWind(tile)) ++winds;
-  }
-  if (IsDragon(t) && dragons == 3) g_liableSeat[0] = d + 4;
-  if (IsWind(t) && winds == 4) g_liableSeat[0] = d + 4;
+  MarkHonourPonLiability(0, d, t);
   g_turn = 7;
   g_playerAfterCall = 2;
   g_callCount[0] += 1;

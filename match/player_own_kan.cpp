@@ -15,9 +15,6 @@ int ConcealedKan(int slot) {
   const int c = g_hand[0][slot];
   AppendToFirstEmpty(g_melds[0], kMeldSlots, ConcealedKanMeldCode(c));
   for (int i = slot; i < slot + 4; ++i) g_hand[0][i] = 0;
-  g_kanRobWindow = 1;
-  g_testTile = c;
-  g_tsumoFlag = 0;
   if (OfferKanTile(Seat::Player, c, true)) return 1;
 
   g_kanRobWindow = 0;
@@ -34,16 +31,9 @@ int ConcealedKan(int slot) {
 
 int AddedKan(int slot) {
   const int c = g_hand[0][slot];
-  for (int m = 0; m < kMeldSlots; ++m) {
-    if (IsPonMeld(g_melds[0][m]) && MeldTile(g_melds[0][m]) == c) {
-      g_melds[0][m] = AddedKanMeldCode(g_melds[0][m]);
-      break;
-    }
-  }
+  const int m = PonOf(0, c);
+  if (m >= 0) g_melds[0][m] = AddedKanMeldCode(g_melds[0][m]);
   g_hand[0][slot] = 0;
-  g_kanRobWindow = 1;
-  g_testTile = c;
-  g_tsumoFlag = 0;
   if (OfferKanTile(Seat::Player, c, false)) return 1;
 
   g_tsumoFlag = 1;
@@ -70,10 +60,7 @@ int MakePlayerOwnKan() {
       g_uiState[i] = UiState::Enabled;
   }
   for (int i = 0; i < kHandSlots; ++i) {
-    for (int m = 0; m < kMeldSlots; ++m) {
-      int v = g_melds[0][m];
-      if (g_hand[0][i] != 0 && IsPonMeld(v) && MeldTile(v) == g_hand[0][i]) g_uiState[i] = UiState::AddedKanEnabled;
-    }
+    if (g_hand[0][i] != 0 && PonOf(0, g_hand[0][i]) >= 0) g_uiState[i] = UiState::AddedKanEnabled;
   }
   WaitForPlayerChoice(0);
 
