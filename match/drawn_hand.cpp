@@ -65,7 +65,7 @@ void TestNagashi(int nagashi[kSeatCount]) {
     nagashi[s] = 1;
     for (int i = 0; i < kRiverSlots; ++i) {
       const int t = g_river[s][i];
-      if (t != 0 && t % 10 != 1 && t % 10 != 9) nagashi[s] = 0;
+      if (t != 0 && !IsTerminalOrHonour(t)) nagashi[s] = 0;
     }
   }
   for (int caller = 0; caller < kSeatCount; ++caller) {
