@@ -369,10 +369,6 @@ void LogDraw(const char* op, std::initializer_list<double> args, int image) {
   LogCall(op, args, im ? im->path : "");
 }
 
-}  // namespace
-
-namespace {
-
 // Most of a line's box is clear: eight clear coverage bytes are passed at once.
 bool EightClear(const std::uint8_t* c) {
   std::uint64_t v;

@@ -53,8 +53,6 @@ inline std::uint32_t* BackBufferFor(int x0, int y0, int x1, int y1) {
   for (int y = y0; y < y1; ++y) g_drawingInk[y] |= bands;
   return g_drawing;
 }
-// The frame being drawn, up to date, for writing anywhere.
-inline std::uint32_t* BackBuffer() { return BackBufferFor(0, 0, kWidth, kHeight); }
 // The frame being drawn, for a draw that writes every one of its pixels.
 std::uint32_t* FrameToOverwrite();
 // The frame being drawn is black from now on.

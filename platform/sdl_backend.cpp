@@ -21,7 +21,6 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
 int g_lockFd = -1;
-std::string g_lockPath;
 bool g_active = true;  // focused and not minimised
 int g_mouseX = 0, g_mouseY = 0;
 ButtonLatch g_buttons;     // held now and pressed since the last poll
@@ -45,7 +44,6 @@ bool TakeInstanceLock(const std::string& title) {
     return false;
   }
   g_lockFd = fd;
-  g_lockPath = name;
   return true;
 }
 

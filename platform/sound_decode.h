@@ -65,7 +65,6 @@ class Converter {
     ended_ = any_ = tail_ = false;
     return s_->Rewind();
   }
-  Stream& stream() { return *s_; }
   // Neither pulled nor rewound yet: as good as a new converter of a new stream.
   bool Untouched() const { return !touched_; }
 
