@@ -102,9 +102,11 @@ void RememberLocked(std::unique_ptr<KnownSound> k) {
   g_known.push_back(std::move(k));
 }
 
-// A play that ended before any of it was mixed leaves its stream as new: it
+// Ends the voice's play and lets go of its stream and its file's bytes. A
+// play that ended before any of it was mixed leaves its stream as new: it
 // becomes the spare of its sound's bytes again when they have none.
-void ReleaseStreamLocked(Voice& v) {
+void EndVoiceLocked(Voice& v) {
+  v.sound = 0;
   if (v.stream && v.stream->Untouched()) {
     for (auto& k : g_known) {
       if (k->streamed && k->file == v.file && !k->spare) {
@@ -126,10 +128,7 @@ Sound* FindSoundLocked(int handle) {
 
 void StopVoicesLocked(int handle) {
   for (Voice& v : g_voices) {
-    if (v.sound == handle) {
-      v.sound = 0;
-      ReleaseStreamLocked(v);
-    }
+    if (v.sound == handle) EndVoiceLocked(v);
   }
 }
 
@@ -151,8 +150,7 @@ void MixVoices(std::int16_t* out, int frames) {
       if (!v.sound) continue;
       Sound* s = FindSoundLocked(v.sound);
       if (!s) {
-        v.sound = 0;
-        v.stream.reset();
+        EndVoiceLocked(v);
         continue;
       }
       int vol = s->volume;
@@ -172,8 +170,7 @@ void MixVoices(std::int16_t* out, int frames) {
         if (done >= frames) break;
         // The end of the sound: a loop starts over, else the voice stops.
         if (!v.loop || (n == 0 && ++emptyRewinds > 1) || (v.stream && !v.stream->Rewind())) {
-          v.sound = 0;
-          v.stream.reset();
+          EndVoiceLocked(v);
           break;
         }
         v.pos = 0;
@@ -277,7 +274,7 @@ long long StartPlay(int handle, int mode, int fromStart) {
       }
   }
   if (!slot) return ms;  // every voice busy: this play stays silent
-  ReleaseStreamLocked(*slot);
+  EndVoiceLocked(*slot);
   if (s->file) {
     slot->stream = SpareStreamLocked(s->file);
     if (!slot->stream) {
@@ -306,10 +303,7 @@ void DeleteLocked(int handle) {
 
 // Stops every voice and frees every sound; the mixer lock is held.
 void DeleteAllLocked() {
-  for (Voice& v : g_voices) {
-    v.sound = 0;
-    ReleaseStreamLocked(v);
-  }
+  for (Voice& v : g_voices) EndVoiceLocked(v);
   for (auto& s : g_sounds) s.reset();
   g_fileSound = 0;
 }
