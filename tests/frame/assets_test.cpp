@@ -219,7 +219,7 @@ TEST_F(AssetsTest, NoAssetsWarningFindsNamesInAnyCase) {
     SCOPED_TRACE(c.what);
     WorkFolder folder("no-assets-warning-" + std::to_string(n++));
     if (*c.folder) std::filesystem::create_directory(c.folder);
-    if (*c.archive) frame_test::WriteBytes(c.archive, "PK");
+    if (*c.archive) frame_test::WriteFileBytes(c.archive, "PK");
     EXPECT_EQ(WarnWhenNoAssetsFound(), c.warned);
   }
 }

@@ -12,9 +12,9 @@
 
 namespace {
 
-using frame_test::ReadBytes;
+using frame_test::ReadFileBytes;
 using frame_test::WorkFolder;
-using frame_test::WriteBytes;
+using frame_test::WriteFileBytes;
 
 struct Record {
   std::string shortName;
@@ -122,7 +122,7 @@ class CharaFileTest : public ::testing::TestWithParam<FixtureCase> {
 TEST_P(CharaFileTest, FileGivesRecord) {
   const FixtureCase& c = GetParam();
   WorkFolder folder("chara");
-  WriteBytes("chara2/chara.txt", ReadBytes(std::string(RAIMEI_FIXTURES) + "/chara/" + c.file));
+  WriteFileBytes("chara2/chara.txt", ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/chara/" + c.file));
   g_clearState = c.clearState;
   LoadCustomCharacters();
   ExpectRecord(g_customCharacters[1], c.expected);
@@ -146,7 +146,7 @@ std::string Lines(int from, int to) {
 
 // The valid file with `line` (1-47) replaced by `text` (no line end).
 std::string ValidWithLine(int line, const std::string& text) {
-  const std::string valid = ReadBytes(std::string(RAIMEI_FIXTURES) + "/chara/lf.txt");
+  const std::string valid = ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/chara/lf.txt");
   std::string out;
   std::size_t pos = 0;
   for (int n = 1; n <= 47; ++n) {
@@ -209,7 +209,7 @@ TEST(CharaTextTest, EdgeCases) {
 }
 
 TEST(CharaTextTest, CrLfReadsLikeLf) {
-  const std::string lf = ReadBytes(std::string(RAIMEI_FIXTURES) + "/chara/short_name_13.txt");
+  const std::string lf = ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/chara/short_name_13.txt");
   std::string crlf;
   for (char ch : lf) {
     if (ch == '\n') crlf += '\r';
@@ -223,10 +223,10 @@ TEST(CharaLoadTest, FoldersAreIndependentAndNamesMatchInAnyCase) {
   headless::Reset();
   ResetGameStateForTest();
   WorkFolder folder("chara-load");
-  const std::string valid = ReadBytes(std::string(RAIMEI_FIXTURES) + "/chara/lf.txt");
-  WriteBytes("chara1/CHARA.TXT", valid);
-  WriteBytes("chara3/chara.txt", ReadBytes(std::string(RAIMEI_FIXTURES) + "/chara/defence_10.txt"));
-  WriteBytes("chara4/chara.txt", valid);
+  const std::string valid = ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/chara/lf.txt");
+  WriteFileBytes("chara1/CHARA.TXT", valid);
+  WriteFileBytes("chara3/chara.txt", ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/chara/defence_10.txt"));
+  WriteFileBytes("chara4/chara.txt", valid);
   LoadCustomCharacters();
   ExpectRecord(g_customCharacters[0], Valid());
   ExpectRecord(g_customCharacters[1], Invalid("", "データなし"));

@@ -1,48 +1,9 @@
-// frame_test_files.cpp -- working folders and small PNG and WAV files for the frame tests.
+// frame_test_files.cpp -- small PNG and WAV files for the frame tests.
 #include "frame_test_files.h"
-
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace frame_test {
 
 namespace fs = std::filesystem;
-
-WorkFolder::WorkFolder(const std::string& name) {
-  static int serial = 0;
-  const fs::path root = fs::path(RAIMEI_TEST_OUTPUT) / "frame";
-  fs::create_directories(root);
-  path_ = root / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-  fs::create_directories(path_);
-  previous_ = fs::current_path();
-  fs::current_path(path_);
-}
-
-WorkFolder::~WorkFolder() {
-  std::error_code ec;
-  fs::current_path(previous_, ec);
-  // A folder a test made read-only must be writable again to be removed.
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(path_, ec);
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  const fs::path p(path);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool FileExists(const std::string& path) { return fs::exists(fs::path(path)); }
 
@@ -115,7 +76,7 @@ void WritePng(const std::string& path, int w, int h, std::uint8_t r, std::uint8_
   PutChunk(&png, "IHDR", ihdr);
   PutChunk(&png, "IDAT", z);
   PutChunk(&png, "IEND", "");
-  WriteBytes(path, png);
+  WriteFileBytes(path, png);
 }
 
 void WriteWav(const std::string& path) {
@@ -133,7 +94,7 @@ void WriteWav(const std::string& path) {
   wav += "data";
   PutLittle(&wav, samples * 2, 4);
   wav.append(static_cast<std::size_t>(samples * 2), '\0');
-  WriteBytes(path, wav);
+  WriteFileBytes(path, wav);
 }
 
 }  // namespace frame_test

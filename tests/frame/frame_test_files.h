@@ -1,34 +1,25 @@
 // frame_test_files.h -- a fresh working folder per test, and small files to put in it.
 #pragma once
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace frame_test {
 
-// Makes a new folder under the test output folder and works in it until the
-// object goes out of scope.
-class WorkFolder {
- public:
-  explicit WorkFolder(const std::string& name);
-  ~WorkFolder();
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+using test_files::ReadFileBytes;
+using test_files::WriteFileBytes;
 
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
+// A new folder under the tests' output folder, its name made unique, worked
+// in until the object goes out of scope and then removed.
+class WorkFolder : public test_files::WorkFolder {
+ public:
+  explicit WorkFolder(const std::string& name) : test_files::WorkFolder("frame/" + name, {.unique = true}) {}
 };
 
-// Writes `bytes` to the host path `path` (folders made as needed).
-void WriteBytes(const std::string& path, const std::string& bytes);
-// The whole file, or "<missing>" when it cannot be opened.
-std::string ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
 
 // A w x h RGB PNG of one colour (stored deflate blocks: no compression library).

@@ -19,9 +19,9 @@
 
 namespace {
 
-using frame_test::ReadBytes;
+using frame_test::ReadFileBytes;
 using frame_test::WorkFolder;
-using frame_test::WriteBytes;
+using frame_test::WriteFileBytes;
 
 // The 21 fields in file order, read back from the globals.
 std::vector<int> SavedFields() {
@@ -100,7 +100,7 @@ TEST_F(SaveFileTest, WritesTheLittleEndianBytesAndReadsThemBack) {
     SCOPED_TRACE(c.name);
     SetFields(c.values);
     EXPECT_EQ(WriteSaveFile(), 0);
-    EXPECT_EQ(ReadBytes("save.bin"), LittleEndianBytes(c.values));
+    EXPECT_EQ(ReadFileBytes("save.bin"), LittleEndianBytes(c.values));
     ResetGameStateForTest();
     EXPECT_EQ(ReadSaveFile(), 0);
     EXPECT_EQ(SavedFields(), c.values);
@@ -133,7 +133,7 @@ TEST_F(SaveFileTest, ShortFilesKeepTheFieldsPastTheirEnd) {
     WorkFolder folder("save-length");
     ResetGameStateForTest();
     std::string bytes = fileBytes + tail.substr(0, 16);
-    if (length >= 0) WriteBytes("save.bin", bytes.substr(0, static_cast<std::size_t>(length)));
+    if (length >= 0) WriteFileBytes("save.bin", bytes.substr(0, static_cast<std::size_t>(length)));
     ReadSaveFile();
     const std::vector<int> expected = length < 0 ? kMissingFileValues : Expected(length, fileValues);
     EXPECT_EQ(SavedFields(), expected);
@@ -156,7 +156,7 @@ TEST_F(SaveFileTest, AFolderNamedSaveBinReadsAsMissing) {
 
 TEST_F(SaveFileTest, SixteenByteFileTakesFourFields) {
   WorkFolder folder("save-16");
-  WriteBytes("save.bin", LittleEndianBytes({1, 33, 44, 20}));
+  WriteFileBytes("save.bin", LittleEndianBytes({1, 33, 44, 20}));
   ReadSaveFile();
   EXPECT_EQ(g_clearState, 1);
   EXPECT_EQ(g_seVolume, 33);
@@ -171,7 +171,7 @@ TEST_F(SaveFileTest, CutFieldKeepsItsValue) {
   WorkFolder folder("save-cut");
   // 3 whole fields, then 2 bytes of the text wait.
   std::string bytes = LittleEndianBytes({2, 11, 12, 0x7f7f7f7f}).substr(0, 14);
-  WriteBytes("save.bin", bytes);
+  WriteFileBytes("save.bin", bytes);
   g_textWait = 55;
   ReadSaveFile();
   EXPECT_EQ(g_clearState, 2);
@@ -182,11 +182,11 @@ TEST_F(SaveFileTest, CutFieldKeepsItsValue) {
 TEST_F(SaveFileTest, LongFileIsCutTo84BytesByTheNextWrite) {
   WorkFolder folder("save-long");
   const std::vector<int> values = Filled(3);
-  WriteBytes("save.bin", LittleEndianBytes(values) + std::string(40, 'x'));
+  WriteFileBytes("save.bin", LittleEndianBytes(values) + std::string(40, 'x'));
   ReadSaveFile();
   EXPECT_EQ(SavedFields(), values);
   WriteSaveFile();
-  EXPECT_EQ(ReadBytes("save.bin"), LittleEndianBytes(values));
+  EXPECT_EQ(ReadFileBytes("save.bin"), LittleEndianBytes(values));
 }
 
 // A disk that fills up in the middle of the write: the size limit makes every
@@ -194,7 +194,7 @@ TEST_F(SaveFileTest, LongFileIsCutTo84BytesByTheNextWrite) {
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileByteForByte) {
   WorkFolder folder("save-full");
   const std::string oldBytes = LittleEndianBytes(Filled(42));
-  WriteBytes("save.bin", oldBytes);
+  WriteFileBytes("save.bin", oldBytes);
   SetFields(Filled(7));
 
   struct rlimit saved;
@@ -208,13 +208,13 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileByteForByte) {
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(ReadBytes("save.bin"), oldBytes);
+  EXPECT_EQ(ReadFileBytes("save.bin"), oldBytes);
 }
 
 TEST_F(SaveFileTest, WriteIntoReadOnlyFolderKeepsTheOldFile) {
   WorkFolder folder("save-readonly");
   const std::string oldBytes = LittleEndianBytes(Filled(42));
-  WriteBytes("save.bin", oldBytes);
+  WriteFileBytes("save.bin", oldBytes);
   ::chmod(".", 0555);
   if (::access(".", W_OK) == 0) {
     ::chmod(".", 0755);
@@ -223,7 +223,7 @@ TEST_F(SaveFileTest, WriteIntoReadOnlyFolderKeepsTheOldFile) {
   SetFields(Filled(7));
   EXPECT_EQ(WriteSaveFile(), 0);
   ::chmod(".", 0755);
-  EXPECT_EQ(ReadBytes("save.bin"), oldBytes);
+  EXPECT_EQ(ReadFileBytes("save.bin"), oldBytes);
 }
 
 TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileBehind) {
@@ -268,7 +268,7 @@ TEST_F(SaveFileTest, SaveThroughASymbolicLinkUpdatesItsTarget) {
     SCOPED_TRACE(c.name);
     WorkFolder folder("save-symlink");
     std::filesystem::create_directories("saves");
-    WriteBytes(c.target, LittleEndianBytes(Filled(42)));
+    WriteFileBytes(c.target, LittleEndianBytes(Filled(42)));
     if (std::string(c.linkText) == "second.lnk") {
       ASSERT_EQ(::symlink("saves/real.bin", "second.lnk"), 0);
     }
@@ -276,7 +276,7 @@ TEST_F(SaveFileTest, SaveThroughASymbolicLinkUpdatesItsTarget) {
     SetFields(Filled(7));
     EXPECT_EQ(WriteSaveFile(), 0);
     EXPECT_TRUE(IsSymlink("save.bin"));
-    EXPECT_EQ(ReadBytes(c.target), LittleEndianBytes(Filled(7)));
+    EXPECT_EQ(ReadFileBytes(c.target), LittleEndianBytes(Filled(7)));
     ResetGameStateForTest();
     ReadSaveFile();
     EXPECT_EQ(SavedFields(), Filled(7));
@@ -301,14 +301,14 @@ TEST_F(SaveFileTest, RewriteKeepsThePermissionBits) {
     SCOPED_TRACE(std::to_string(c.before) + (c.throughLink ? " through a link" : ""));
     WorkFolder folder("save-mode");
     const char* file = c.throughLink ? "real.bin" : "save.bin";
-    WriteBytes(file, LittleEndianBytes(Filled(42)));
+    WriteFileBytes(file, LittleEndianBytes(Filled(42)));
     ASSERT_EQ(::chmod(file, c.before), 0);
     if (c.throughLink) {
       ASSERT_EQ(::symlink("real.bin", "save.bin"), 0);
     }
     SetFields(Filled(7));
     WriteSaveFile();
-    EXPECT_EQ(ReadBytes(file), LittleEndianBytes(Filled(7)));
+    EXPECT_EQ(ReadFileBytes(file), LittleEndianBytes(Filled(7)));
     EXPECT_EQ(PermissionBits(file), c.before);
   }
   WorkFolder folder("save-mode-new");
@@ -329,7 +329,7 @@ TEST_F(SaveFileTest, DanglingLinkGetsItsFileOrIsLeftAsItWas) {
     SetFields(Filled(7));
     WriteSaveFile();
     EXPECT_TRUE(IsSymlink("save.bin"));
-    EXPECT_EQ(ReadBytes("saves/new.bin"), LittleEndianBytes(Filled(7)));
+    EXPECT_EQ(ReadFileBytes("saves/new.bin"), LittleEndianBytes(Filled(7)));
   }
   struct Case {
     const char* name;
@@ -427,9 +427,9 @@ TEST_F(SaveFileTest, StaleTemporarySavesAreRemovedAndNothingElse) {
   };
   WorkFolder folder("save-stale");
   std::filesystem::create_directories("saves");
-  WriteBytes("saves/real.bin", LittleEndianBytes(Filled(42)));
+  WriteFileBytes("saves/real.bin", LittleEndianBytes(Filled(42)));
   ASSERT_EQ(::symlink("saves/real.bin", "save.bin"), 0);
-  for (const Case& c : cases) WriteBytes(c.name, "half a save");
+  for (const Case& c : cases) WriteFileBytes(c.name, "half a save");
   // A folder and a link of a stale name are not the writer's.
   std::filesystem::create_directories("save.bin.tmpFolder");
   ASSERT_EQ(::symlink("saves/real.bin", "save.bin.tmpLinked"), 0);
@@ -440,7 +440,7 @@ TEST_F(SaveFileTest, StaleTemporarySavesAreRemovedAndNothingElse) {
   }
   EXPECT_TRUE(std::filesystem::is_directory("save.bin.tmpFolder"));
   EXPECT_TRUE(IsSymlink("save.bin.tmpLinked"));
-  EXPECT_EQ(ReadBytes("saves/real.bin"), LittleEndianBytes(Filled(42)));
+  EXPECT_EQ(ReadFileBytes("saves/real.bin"), LittleEndianBytes(Filled(42)));
   EXPECT_TRUE(IsSymlink("save.bin"));
 }
 
@@ -461,15 +461,15 @@ TEST_F(SaveFileTest, StoredFilesReadAsWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     WorkFolder folder("save-fixture");
-    const std::string bytes = ReadBytes(std::string(RAIMEI_FIXTURES) + "/save/" + c.file);
-    WriteBytes("save.bin", bytes);
+    const std::string bytes = ReadFileBytes(std::string(RAIMEI_FIXTURES) + "/save/" + c.file);
+    WriteFileBytes("save.bin", bytes);
     ResetGameStateForTest();
     ReadSaveFile();
     EXPECT_EQ(SavedFields(), c.values);
     // Written again, a whole file comes back byte for byte (a long one cut to 84).
     WriteSaveFile();
     if (bytes.size() >= 84) {
-      EXPECT_EQ(ReadBytes("save.bin"), bytes.substr(0, 84));
+      EXPECT_EQ(ReadFileBytes("save.bin"), bytes.substr(0, 84));
     }
   }
 }
@@ -497,10 +497,10 @@ TEST_F(BonusTextTest, CopiesExactly2762Bytes) {
     SCOPED_TRACE("source of " + std::to_string(c.sourceBytes) + " bytes");
     WorkFolder folder("bonus");
     const std::string source = Pattern(c.sourceBytes);
-    WriteBytes("image/omake.txt", source);
+    WriteFileBytes("image/omake.txt", source);
     ExportBonusText();
     const std::string expected = source.substr(0, c.copied) + std::string(2762 - c.copied, '\0');
-    EXPECT_EQ(ReadBytes(kBonusHostName), expected);
+    EXPECT_EQ(ReadFileBytes(kBonusHostName), expected);
   }
 }
 

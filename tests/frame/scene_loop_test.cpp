@@ -212,7 +212,7 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
   for (int i = 0; i < 3; ++i) g_storyProgress[i] = c.startProgress[i];
   g_clearState = 0;
   WriteSaveFile();
-  const std::string savedBytes = frame_test::ReadBytes("save.bin");
+  const std::string savedBytes = frame_test::ReadFileBytes("save.bin");
   ResetGameStateForTest();
   Script script = c.script;
   g_script = &script;
@@ -242,7 +242,7 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
   EXPECT_EQ(log[n - 2].args, std::vector<double>{static_cast<double>(g_fontLarge)});
   EXPECT_EQ(log[n - 1].op, "ShutdownLibrary");
   // The scene loop itself writes no file.
-  EXPECT_EQ(frame_test::ReadBytes("save.bin"), savedBytes);
+  EXPECT_EQ(frame_test::ReadFileBytes("save.bin"), savedBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases));
@@ -313,8 +313,8 @@ TEST(SceneLoopStartUpTest, NoAssetFolderOrArchiveIsReportedOnce) {
     g_trace.clear();
     frame_test::WorkFolder folder(std::string("scene-assets-") + (*c.make ? c.make : "none"));
     if (std::string(c.make) == "dir") std::filesystem::create_directory("image");
-    if (std::string(c.make) == "dat") frame_test::WriteBytes("image.dat", "PK");
-    if (std::string(c.make) == "file") frame_test::WriteBytes("image", "x");
+    if (std::string(c.make) == "dat") frame_test::WriteFileBytes("image.dat", "PK");
+    if (std::string(c.make) == "file") frame_test::WriteFileBytes("image", "x");
     Script script;
     script.closeOnTitle = true;
     g_script = &script;
@@ -361,14 +361,14 @@ TEST(SceneLoopStartUpTest, StartUpRemovesAStaleTemporarySave) {
   frame_test::WorkFolder folder("scene-stale");
   std::string saved(84, '\0');
   saved[12] = 25;  // text wait 25
-  frame_test::WriteBytes("save.bin", saved);
-  frame_test::WriteBytes("save.bin.tmpX1y2Z3", saved.substr(0, 40));
+  frame_test::WriteFileBytes("save.bin", saved);
+  frame_test::WriteFileBytes("save.bin.tmpX1y2Z3", saved.substr(0, 40));
   Script script;
   g_script = &script;
   EXPECT_EQ(GameMain(), 0);
   EXPECT_FALSE(frame_test::FileExists("save.bin.tmpX1y2Z3"));
   EXPECT_EQ(g_textWait, 25);
-  EXPECT_EQ(frame_test::ReadBytes("save.bin"), saved);
+  EXPECT_EQ(frame_test::ReadFileBytes("save.bin"), saved);
   g_script = nullptr;
   headless::Reset();
 }

@@ -15,25 +15,26 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-const fs::path kImageFolder = fs::path(RAIMEI_TEST_OUTPUT) / ".." / ".." / "image";
+const fs::path kImageFolder = test_files::BuildFolder() / "image";
 const fs::path kFixtures = fs::path(RAIMEI_FIXTURES) / "platform";
 
 Bytes ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = test_files::ReadFileBytes(p, "");
+  return Bytes(bytes.begin(), bytes.end());
 }
 
 // Writes a plain file, taking away whatever held the name before (a link
@@ -135,15 +136,12 @@ class BadInputTest : public ::testing::Test {
       GTEST_SKIP() << "no stand-in image folder in the build folder";
     }
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / (std::string("bad-") + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "image");
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
+    folder_.emplace(std::string("game/bad-") + info->name(), test_files::WorkFolderOptions{.keep = true});
+    fs::create_directory("image");
     headless::Reset();
   }
   void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
+    folder_.reset();
     headless::Reset();
   }
 
@@ -160,7 +158,7 @@ class BadInputTest : public ::testing::Test {
     }
   }
 
-  fs::path folder_, previous_;
+  std::optional<test_files::WorkFolder> folder_;
 };
 
 // Pictures: PNG and JPEG stand-ins and fixtures.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,13 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "screens/character_select_internal.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
+const fs::path kBuild = test_files::BuildFolder();
 
 enum Phase { kTitle, kMenu, kSelect, kMatch, kDone };
 
@@ -104,13 +106,8 @@ struct Walk {
 class CharacterSelectWalk : public testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
     if (!fs::exists(kBuild / "image" / ".raimei-stand-in")) GTEST_SKIP() << "no stand-in images";
-    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / "character_select_walk";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::create_directory_symlink(kBuild / "image", dir_ / "image");
-    fs::current_path(dir_);
+    folder_.emplace("game/character_select_walk", test_files::WorkFolderOptions{.images = true, .keep = true});
     headless::Reset();
     ResetGameStateForTest();
     headless::SetCallLogging(true);
@@ -119,9 +116,9 @@ class CharacterSelectWalk : public testing::Test {
   void TearDown() override {
     headless::SetFrameHook({});
     headless::Reset();
-    fs::current_path(old_);
+    folder_.reset();
   }
-  fs::path old_, dir_;
+  std::optional<test_files::WorkFolder> folder_;
 };
 
 TEST_F(CharacterSelectWalk, FreePlayMatchStartsWithTheChosenCharactersAndMusic) {

@@ -4,7 +4,7 @@
 // rows slide in for the first 34 frames).
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "frame/codes.h"
@@ -12,8 +12,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "screens/screens.h"
-
-namespace fs = std::filesystem;
+#include "test_files.h"
 
 namespace {
 
@@ -34,10 +33,7 @@ constexpr int kNoRowX = 700, kNoRowY = 300;
 class ShortClickScreensTest : public testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / "short_click";
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
+    folder_.emplace("game/short_click", test_files::WorkFolderOptions{.keep = true});
     headless::Reset();
     ResetGameStateForTest();
     headless::SetAutoCloseFrame(600);  // a lost click must not hang the test
@@ -45,9 +41,9 @@ class ShortClickScreensTest : public testing::Test {
   void TearDown() override {
     ShutdownLibrary();
     headless::Reset();
-    fs::current_path(old_);
+    folder_.reset();
   }
-  fs::path old_, dir_;
+  std::optional<test_files::WorkFolder> folder_;
 };
 
 TEST_F(ShortClickScreensTest, ClicksLeaveTheTitleAndChooseInTheMenu) {

@@ -10,14 +10,15 @@
 #include <fstream>
 #include <string>
 
+#include "test_files.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
-const fs::path kGenerator = kBuild / "raimei-make-assets";
+const fs::path kGenerator = test_files::BuildFolder() / "raimei-make-assets";
 
 // Runs the generator with --if-absent on `folder`; its exit status.
 int RunIfAbsent(const fs::path& folder) {

@@ -8,52 +8,43 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "platform/kit_internal.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The game sits in the build folder, two levels above the tests' output folder.
-const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
-const fs::path kGame = kBuild / "raimei";
+// The game sits in the build folder.
+const fs::path kGame = test_files::BuildFolder() / "raimei";
 // The window title "雷鳴の卓" as the window back-end takes it (UTF-8).
 const char kTitleUtf8[] = "\xe9\x9b\xb7\xe9\xb3\xb4\xe3\x81\xae\xe5\x8d\x93";
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class StartUpTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(fs::exists(kGame)) << kGame << " is missing: build the whole tree first";
     const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "game" / info->name();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    folder_.emplace(std::string("game/") + info->name(), test_files::WorkFolderOptions{.keep = true});
   }
   // Runs the game in its folder with `env` (the window back-end: no
   // RAIMEI_HEADLESS); its status, and its standard error in *err. Under the
   // sanitizers the leak check is off for it: SDL's video start-up keeps a
   // D-Bus buffer to the end, which is not the game's.
   int RunGame(const std::string& env, std::string* err) {
-    const fs::path errFile = dir_ / "stderr.txt";
-    const std::string cmd = "cd '" + dir_.string() + "' && env -u RAIMEI_HEADLESS -u WAYLAND_DISPLAY TMPDIR='" +
-                            dir_.string() + "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + env + " timeout 60 '" +
+    const fs::path& dir = folder_->path();
+    const fs::path errFile = dir / "stderr.txt";
+    const std::string cmd = "cd '" + dir.string() + "' && env -u RAIMEI_HEADLESS -u WAYLAND_DISPLAY TMPDIR='" +
+                            dir.string() + "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + env + " timeout 60 '" +
                             kGame.string() + "' </dev/null >/dev/null 2>'" + errFile.string() + "'";
     const int status = std::system(cmd.c_str());
-    *err = ReadFile(errFile);
+    *err = test_files::ReadFileBytes(errFile, "");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  fs::path dir_;
+  std::optional<test_files::WorkFolder> folder_;
 };
 
 TEST_F(StartUpTest, WithoutADisplayItSaysSoAndFails) {
@@ -71,7 +62,7 @@ TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
   const std::string savedTmp = oldTmp ? oldTmp : "";
   const char* oldDriver = std::getenv("SDL_VIDEODRIVER");
   const std::string savedDriver = oldDriver ? oldDriver : "";
-  setenv("TMPDIR", dir_.c_str(), 1);
+  setenv("TMPDIR", folder_->path().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string why;
   const bool held = kit::Sdl().startup(kTitleUtf8, &why) == kit::StartupFailure::None;

@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,12 +38,13 @@
 #include "platform/headless.h"
 #include "screens/character_select_internal.h"
 #include "screens/screens_internal.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
+const fs::path kBuild = test_files::BuildFolder();
 const fs::path kCharaFixtures = fs::path(RAIMEI_FIXTURES) / "chara";
 
 int EnvInt(const char* name, int fallback, int least) {
@@ -294,11 +294,6 @@ void BustAComputerSeat(std::mt19937& rng) {
 }
 
 // ---- The folder afterwards ------------------------------------------------------------
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 int Field(const std::string& bytes, int index) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[4 * index + i]);
@@ -309,7 +304,7 @@ int Field(const std::string& bytes, int index) {
 std::string CheckSaveFile(const fs::path& folder) {
   const fs::path save = folder / "save.bin";
   if (!fs::exists(save)) return "";
-  const std::string bytes = ReadAll(save);
+  const std::string bytes = test_files::ReadFileBytes(save, "");
   if (bytes.size() != static_cast<size_t>(kSaveFileSize))
     return "save.bin holds " + std::to_string(bytes.size()) + " bytes";
   struct Range {

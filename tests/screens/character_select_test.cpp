@@ -55,7 +55,7 @@ class CharacterSelectTest : public ::testing::Test {
  protected:
   void SetUp() override { Prepare(true); }
   void Prepare(bool images) {
-    if (images && !HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder();
+    if (images && !HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
     folder_.reset();
     folder_ = std::make_unique<WorkFolder>(
         std::string("chara_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
@@ -678,7 +678,7 @@ TEST_F(CharacterSelectTest, UserFieldsAtTheirByteLimits) {
         for (int i = 0; i < 31; ++i) line += "雀";
       text += line + "\n";
     }
-    WriteBytes(std::string(folder) + "/chara.txt", text);
+    WriteFileBytes(std::string(folder) + "/chara.txt", text);
   };
   write("chara1", "雷光のライコは長い名前");  // 11 double-byte characters: 22 bytes
   LoadCustomCharacters();
@@ -712,7 +712,7 @@ TEST_F(CharacterSelectTest, UserDisplayNameCutInACharacterIsShownAsStored) {
   fs::create_directory("chara2");
   std::string text;
   for (int n = 1; n <= 60; ++n) text += (n == 17 ? std::string("雷光のライコは名前が長いよ") : "7") + "\n";
-  WriteBytes("chara2/chara.txt", text);
+  WriteFileBytes("chara2/chara.txt", text);
   LoadCustomCharacters();
   const CustomCharacter& c = g_customCharacters[1];
   ASSERT_EQ(std::strlen(c.displayName), 25u);

@@ -140,7 +140,7 @@ TEST_F(EndingTest, TheClearStateRisesAndItsMessageShows) {
     EXPECT_EQ(t.messageFrames > 0, !c.messageY.empty());
     EXPECT_EQ(g_storyProgress[1], 12);
     EXPECT_EQ(g_scene, Scene::BackToMenu);
-    const std::string bytes = ReadBytes("save.bin");
+    const std::string bytes = ReadFileBytes("save.bin");
     EXPECT_EQ(FieldAt(bytes, 0), c.clearAfter);
     EXPECT_EQ(FieldAt(bytes, 20), 12);
     // The music of the kind, played once.
@@ -231,7 +231,7 @@ TEST_F(EndingTest, AClosedWindowStillSavesTheRaisedClearState) {
     screens::RunEnding(0);
     EXPECT_EQ(headless::FrameCount(), c.closeAtFrame);
     EXPECT_EQ(g_clearState, 1);
-    const std::string bytes = ReadBytes("save.bin");
+    const std::string bytes = ReadFileBytes("save.bin");
     EXPECT_EQ(FieldAt(bytes, 0), 1);
     EXPECT_EQ(FieldAt(bytes, 16), 12);
     EXPECT_EQ(g_scene, Scene::BackToMenu);
@@ -262,7 +262,7 @@ TEST_F(EndingTest, Screenshots) {
   headless::SetAutoCloseFrame(3000);
   screens::RunEnding(0);
   EXPECT_FALSE(headless::IsWindowClosed());
-  for (const std::string& p : {roll, rollMid, message}) EXPECT_NE(ReadBytes(p), "<missing>") << p;
+  for (const std::string& p : {roll, rollMid, message}) EXPECT_NE(ReadFileBytes(p), "<missing>") << p;
 }
 
 }  // namespace

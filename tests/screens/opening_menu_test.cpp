@@ -15,7 +15,7 @@ using namespace screens_test;
 class OpeningTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder();
+    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
     folder_ = std::make_unique<WorkFolder>(
         std::string("opening_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
         true);
@@ -151,7 +151,7 @@ TEST_F(OpeningTest, AClosedWindowLeavesTheSceneAndPlaysNoClick) {
 class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder();
+    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
     folder_ = std::make_unique<WorkFolder>(
         std::string("menu_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
         true);

@@ -40,7 +40,7 @@ constexpr int kRulesBackY = 580;
 class OptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder();
+    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
     folder_ = std::make_unique<WorkFolder>(
         std::string("options_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
         true);
@@ -104,7 +104,7 @@ TEST(OptionsGameTest, AWalkThroughTheOptionsEndsInTheExpectedSaveFile) {
   fields[kBgm / 4] = 85;
   fields[kKuitan / 4] = 0;
   fields[kTime / 4] = 360;
-  ExpectFields(ReadBytes("save.bin"), fields);
+  ExpectFields(ReadFileBytes("save.bin"), fields);
 
   // The music volume reached the music once, when its editor was left.
   const std::vector<Call> volumes = CallsOf("SetSoundVolume", "select.ogg");
@@ -139,7 +139,7 @@ TEST_P(OptionsRuleRows, OneClickFlipsOneFieldOnce) {
   RunOptions();
   std::vector<int> fields = DefaultFields();
   fields[r.offset / 4] = 1 - fields[r.offset / 4];
-  ExpectFields(ReadBytes("save.bin"), fields);
+  ExpectFields(ReadFileBytes("save.bin"), fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, OptionsRuleRows, ::testing::ValuesIn(kRuleFlips),
@@ -447,7 +447,7 @@ TEST_P(OptionsErasePage, ErasesUndoesAndLeavesTheFreePlaySlot) {
   LeaveByBackRow(f + 10);
   RunOptions();
   EXPECT_EQ(g_saveSlot, 2);
-  const std::string bytes = ReadBytes("save.bin");
+  const std::string bytes = ReadFileBytes("save.bin");
   EXPECT_EQ(FieldAt(bytes, kFile1), c.file1);
   EXPECT_EQ(FieldAt(bytes, kFile2), c.file2);
   EXPECT_EQ(FieldAt(bytes, kClear), c.clear);
@@ -532,9 +532,9 @@ TEST_P(OptionsExits, WriteTheFileOnlyWhileTheWindowIsOpen) {
   for (int i = 0; i < 84; ++i) old[i] = static_cast<char>(i * 3 + 1);
   if (c.how == 3) {
     std::filesystem::create_directory("save.bin");
-    WriteBytes("save.bin/keep", "x");
+    WriteFileBytes("save.bin/keep", "x");
   } else {
-    WriteBytes("save.bin", old);
+    WriteFileBytes("save.bin", old);
   }
   g_textWait = 60;
   int f = OpenRow(5, 4);  // the reset: a change to save
@@ -547,13 +547,13 @@ TEST_P(OptionsExits, WriteTheFileOnlyWhileTheWindowIsOpen) {
   EXPECT_EQ(g_mouseButtonsPrev, kMouseLeft);
   if (c.how == 3) {
     EXPECT_TRUE(std::filesystem::is_directory("save.bin"));
-    EXPECT_EQ(ReadBytes("save.bin/keep"), "x");
+    EXPECT_EQ(ReadFileBytes("save.bin/keep"), "x");
   } else if (c.written) {
     std::vector<int> fields = DefaultFields();
     fields[kWait / 4] = 20;
-    ExpectFields(ReadBytes("save.bin"), fields);
+    ExpectFields(ReadFileBytes("save.bin"), fields);
   } else {
-    EXPECT_EQ(ReadBytes("save.bin"), old);
+    EXPECT_EQ(ReadFileBytes("save.bin"), old);
   }
   // Every picture and the music go.
   EXPECT_EQ(CallsOf("DeleteImage").size(), 3u);
@@ -648,7 +648,7 @@ TEST(OptionsGameTest, EveryScreenRunsWithEveryPictureSoundAndTheMovieMissing) {
   EXPECT_EQ(g_scene, Scene::Quit);
   std::vector<int> fields = DefaultFields();
   fields[kBgm / 4] = 81;
-  ExpectFields(ReadBytes("save.bin"), fields);
+  ExpectFields(ReadFileBytes("save.bin"), fields);
 }
 
 }  // namespace

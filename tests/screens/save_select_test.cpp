@@ -14,7 +14,7 @@ using namespace screens_test;
 class SaveSelectTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder();
+    if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
     folder_ = std::make_unique<WorkFolder>(
         std::string("slots_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
         true);

@@ -3,12 +3,9 @@
 // mouse events, and queries of the kit's call log by operation and path.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,43 +16,25 @@
 #include "frame/system.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
+#include "test_files.h"
 
 namespace screens_test {
 
-// The build folder, two levels above the tests' output folder.
-inline std::string BuildFolder() {
-  std::string p = RAIMEI_TEST_OUTPUT;
-  for (int i = 0; i < 2; ++i) p = p.substr(0, p.find_last_of('/'));
-  return p;
-}
+using test_files::BuildFolder;
+using test_files::ReadFileBytes;
+using test_files::WriteFileBytes;
 
 inline bool HaveStandInImages() {
-  return std::filesystem::exists(BuildFolder() + "/image/.raimei-stand-in");
+  return std::filesystem::exists(BuildFolder() / "image" / ".raimei-stand-in");
 }
 
 // A new empty folder under the tests' output folder, worked in until the
-// object goes out of scope; with `images` its "image" is the build's
-// stand-in folder. "save.bin" is written there.
-class WorkFolder {
+// object goes out of scope and then left for a look; with `images` its
+// "image" is the build's stand-in folder. "save.bin" is written there.
+class WorkFolder : public test_files::WorkFolder {
  public:
-  WorkFolder(const std::string& name, bool images) {
-    namespace fs = std::filesystem;
-    previous_ = fs::current_path();
-    path_ = fs::path(RAIMEI_TEST_OUTPUT) / "screens" / name;
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-    fs::create_directories(path_);
-    if (images) fs::create_directory_symlink(BuildFolder() + "/image", path_ / "image");
-    fs::current_path(path_);
-  }
-  ~WorkFolder() { std::filesystem::current_path(previous_); }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
+  WorkFolder(const std::string& name, bool images)
+      : test_files::WorkFolder("screens/" + name, {.images = images, .keep = true}) {}
 };
 
 // The state of a process that has just started, with the settings of a
@@ -121,17 +100,6 @@ inline std::vector<Call> InFrame(const std::vector<Call>& calls, int frame) {
 }
 
 // ---- Files -------------------------------------------------------------------------------
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
 // The 32-bit little-endian field at byte `offset`.
 inline int FieldAt(const std::string& bytes, size_t offset) {
   if (offset + 4 > bytes.size()) return -12345;

@@ -135,7 +135,7 @@ class StoryTest : public ::testing::Test {
   }
 
   int SavedProgress() {
-    const std::string bytes = ReadBytes("save.bin");
+    const std::string bytes = ReadFileBytes("save.bin");
     return FieldAt(bytes, 16 + 4 * g_saveSlot);
   }
 
@@ -247,8 +247,8 @@ TEST_F(StoryTest, TheWholeStoryFromThePrologueToTheNormalEnd) {
   };
   for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i].sounds, kSounds[i]) << "step " << i;
   EXPECT_EQ(g_clearState, 1);
-  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 0), 1);
-  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 12), 30);  // the player's text wait
+  EXPECT_EQ(FieldAt(ReadFileBytes("save.bin"), 0), 1);
+  EXPECT_EQ(FieldAt(ReadFileBytes("save.bin"), 12), 30);  // the player's text wait
   EXPECT_EQ(g_textWait, 30);
 }
 
@@ -336,7 +336,7 @@ TEST_F(StoryTest, TheFinalChapterWithCharacterTwoBelowZeroLeadsToTheTrueEnd) {
   EXPECT_EQ(g_storyProgress[1], 12);
   EXPECT_EQ(g_clearState, 2);
   EXPECT_EQ(g_scene, 0);
-  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 20), 12);
+  EXPECT_EQ(FieldAt(ReadFileBytes("save.bin"), 20), 12);
 }
 
 TEST_F(StoryTest, TheHiddenChapterAndTheTrueEndFromANeverClearedFile) {
@@ -356,7 +356,7 @@ TEST_F(StoryTest, TheHiddenChapterAndTheTrueEndFromANeverClearedFile) {
   EXPECT_EQ(g_clearState, 2);
   EXPECT_EQ(g_storyProgress[1], 12);
   EXPECT_EQ(g_scene, 0);
-  const std::string bytes = ReadBytes("save.bin");
+  const std::string bytes = ReadFileBytes("save.bin");
   EXPECT_EQ(FieldAt(bytes, 0), 2);
   EXPECT_EQ(FieldAt(bytes, 20), 12);
   // Message 3: a True End with nothing cleared before.
@@ -403,7 +403,7 @@ TEST_F(StoryTest, AClosedWindowEndsTheStepWithItsProgressRules) {
     RunStoryStep();
     EXPECT_EQ(g_storyProgress[0], c.progressAfter);
     EXPECT_EQ(g_scene, c.sceneAfter);
-    EXPECT_EQ(ReadBytes("save.bin") != "<missing>", c.saved);
+    EXPECT_EQ(ReadFileBytes("save.bin") != "<missing>", c.saved);
     // Nothing waits for the player after the close.
     EXPECT_LE(headless::FrameCount(), closeAt + (c.progress == 0 ? 100 : 0));
   }
@@ -414,7 +414,7 @@ TEST_F(StoryTest, TheFreePlaySlotPlaysNothingAndSaves) {
   g_storyProgress[2] = 100;
   RunStoryStep();
   EXPECT_EQ(headless::FrameCount(), 0);
-  EXPECT_EQ(FieldAt(ReadBytes("save.bin"), 24), 100);
+  EXPECT_EQ(FieldAt(ReadFileBytes("save.bin"), 24), 100);
 }
 
 TEST_F(StoryTest, TheChapterCardFadesAndThePreviewScrolls) {
@@ -576,7 +576,7 @@ TEST_F(StoryTest, Screenshots) {
     g_scene = Scene::Story;
     RunStoryStep();
     EXPECT_EQ(headless::FrameCount(), framesFirst);
-    EXPECT_NE(ReadBytes(path), "<missing>");
+    EXPECT_NE(ReadFileBytes(path), "<missing>");
   }
   // The chapter card's click wait: its first frame.
   Start(true);
@@ -588,7 +588,7 @@ TEST_F(StoryTest, Screenshots) {
   });
   g_scene = Scene::Story;
   RunStoryStep();
-  EXPECT_NE(ReadBytes(path), "<missing>");
+  EXPECT_NE(ReadFileBytes(path), "<missing>");
 }
 
 }  // namespace

@@ -17,17 +17,17 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "test_files.h"
 #include "x_close.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kBuild = fs::path(RAIMEI_TEST_OUTPUT).parent_path().parent_path();
+const fs::path kBuild = test_files::BuildFolder();
 // The window title "雷鳴の卓" in UTF-8, as the X server holds it.
 const char kTitleUtf8[] = "\xe9\x9b\xb7\xe9\xb3\xb4\xe3\x81\xae\xe5\x8d\x93";
 constexpr int kW = 800, kH = 600;
@@ -59,13 +59,6 @@ std::string Capture(const std::string& cmd, int* status = nullptr) {
   const int st = pclose(p);
   if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return out;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // An 800 x 600 picture, 0x00RRGGBB.
@@ -205,7 +198,7 @@ class RealWindowTest : public testing::Test {
     }
     close(fds[0]);
     if (number.find('\n') == std::string::npos) {
-      xError_ = ReadFile(log);
+      xError_ = test_files::ReadFileBytes(log);
       return false;
     }
     display_ = ":";
@@ -244,7 +237,7 @@ class RealWindowTest : public testing::Test {
     const fs::path file = dir_ / "window" / "shot.xwd";
     int status = 0;
     X("xwd -silent -id " + window_ + " -out '" + file.string() + "'", &status);
-    return status == 0 && DecodeXwd(ReadFile(file), out);
+    return status == 0 && DecodeXwd(test_files::ReadFileBytes(file), out);
   }
 
   // Takes screenshots until one matches any of `wanted` (bounded); the last
@@ -293,7 +286,7 @@ TEST_F(RealWindowTest, TitleClickMenuAndCloseAsInTheHeadlessRun) {
   window_ = X("xdotool search --sync --onlyvisible --pid " + std::to_string(game_));
   if (window_.find('\n') != std::string::npos) window_ = window_.substr(0, window_.find('\n'));
   ASSERT_FALSE(window_.empty()) << "no window of the game appeared: "
-                                << ReadFile(dir_ / "window" / "stderr.txt");
+                                << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
   EXPECT_EQ(X("xprop -id " + window_ + " _NET_WM_NAME"),
             std::string("_NET_WM_NAME(UTF8_STRING) = \"") + kTitleUtf8 + "\"\n");
   EXPECT_NE(X("xdotool getwindowgeometry " + window_).find("Geometry: 800x600"), std::string::npos);
@@ -325,7 +318,7 @@ TEST_F(RealWindowTest, TitleClickMenuAndCloseAsInTheHeadlessRun) {
   }
   ASSERT_EQ(game_, -1) << "the game did not end after its window was closed";
   ASSERT_TRUE(WIFEXITED(gameStatus));
-  EXPECT_EQ(WEXITSTATUS(gameStatus), 0) << ReadFile(dir_ / "window" / "stderr.txt");
+  EXPECT_EQ(WEXITSTATUS(gameStatus), 0) << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
 }
 
 }  // namespace
