@@ -56,11 +56,7 @@ class CharacterSelectTest : public ::testing::Test {
   void SetUp() override { Prepare(true); }
   void Prepare(bool images) {
     if (images && !HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
-    folder_.reset();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("chara_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        images);
-    FreshState();
+    EnterTestFolder(folder_, "chara_" + TestName(), images);
     // Free play through the mode select, the confirm and cancel clicks loaded.
     g_scene = Scene::FreePlay;
     g_saveSlot = 2;

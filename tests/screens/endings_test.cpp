@@ -71,10 +71,7 @@ EndingTrace Trace(int kind) {
 class EndingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("ending_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        false);
-    FreshState();
+    EnterTestFolder(folder_, "ending_" + TestName(), false);
     ResetStoryScene();
     headless::SetAutoCloseFrame(0);
     g_saveSlot = 1;
@@ -243,9 +240,7 @@ TEST_F(EndingTest, AClosedWindowStillSavesTheRaisedClearState) {
 // The roll with the logo and the unlock message, with the stand-in pictures.
 TEST_F(EndingTest, Screenshots) {
   if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder";
-  folder_.reset();
-  folder_ = std::make_unique<WorkFolder>("ending_shots", true);
-  FreshState();
+  EnterTestFolder(folder_, "ending_shots", true);
   g_saveSlot = 0;
   g_clearState = 0;
   const std::string roll = ShotPath("ending_roll_logo.png");

@@ -83,10 +83,7 @@ TEST(FixedTexts, ChapterLinesOfEachProgress) {
 class TextScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("texts_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        false);
-    FreshState();
+    EnterTestFolder(folder_, "texts_" + TestName(), false);
   }
   std::unique_ptr<WorkFolder> folder_;
 };

@@ -16,10 +16,7 @@ class OpeningTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("opening_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        true);
-    FreshState();
+    EnterTestFolder(folder_, "opening_" + TestName(), true);
     g_scene = 0;
     SetDefaultFontSize(12);  // as the set-up leaves it
     headless::ClearCallLog();
@@ -152,10 +149,7 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("menu_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        true);
-    FreshState();
+    EnterTestFolder(folder_, "menu_" + TestName(), true);
     LoadCommonAssets();
     headless::ClearCallLog();
     g_scene = 1;

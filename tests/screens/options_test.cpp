@@ -41,10 +41,7 @@ class OptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("options_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        true);
-    FreshState();
+    EnterTestFolder(folder_, "options_" + TestName(), true);
     g_seConfirm = LoadSoundFile("image\\selects.wav", 3, -1);
     LoadCommonAssets();
     ReplaceMusic("image\\select.ogg", g_bgmVolume, 3);

@@ -15,10 +15,7 @@ class SaveSelectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!HaveStandInImages()) GTEST_SKIP() << "no stand-in image folder in " << BuildFolder().string();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("slots_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        true);
-    FreshState();
+    EnterTestFolder(folder_, "slots_" + TestName(), true);
     g_seConfirm = LoadSoundFile("image\\selects.wav", 3, -1);
     LoadCommonAssets();
     ReplaceMusic("image\\select.ogg", g_bgmVolume, 3);  // the main menu's music

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,18 @@ inline void FreshState() {
   headless::SetFrameHook({});
   headless::SetAutoCloseFrame(20000);
   headless::SetCallLogging(true, true);
+}
+
+// The running test's name.
+inline std::string TestName() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+// Works in a new WorkFolder `name` with a fresh state. The folder `folder`
+// held before is left first, so that the new one leads back to where the test
+// started.
+inline void EnterTestFolder(std::unique_ptr<WorkFolder>& folder, const std::string& name, bool images) {
+  folder.reset();
+  folder = std::make_unique<WorkFolder>(name, images);
+  FreshState();
 }
 
 // ---- Mouse script ----------------------------------------------------------------

@@ -103,11 +103,7 @@ class StoryTest : public ::testing::Test {
   void SetUp() override { Start(false); }
 
   void Start(bool images) {
-    folder_.reset();
-    folder_ = std::make_unique<WorkFolder>(
-        std::string("story_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-        images);
-    FreshState();
+    EnterTestFolder(folder_, "story_" + TestName(), images);
     ResetStoryScene();
     // With the pictures, the window, the tail and the effects as the game loads them.
     if (images) LoadCommonAssets();
