@@ -8,14 +8,12 @@
 namespace screens_test {
 
 std::function<int()> g_matchDouble;
-int g_matchCalls = 0;
 
 void ResetStoryScene() {
   for (int& slot : g_portraitSlots) slot = -1;
   g_chapterCardImage = 0;
   g_dialogueCursorImage = 0;
   g_matchDouble = nullptr;
-  g_matchCalls = 0;
 }
 
 std::vector<std::string> SoundTrail() {
@@ -27,14 +25,9 @@ std::vector<std::string> SoundTrail() {
   return out;
 }
 
-void ClickEveryOtherFrame() {
-  headless::SetFrameHook([](int frame) { headless::SetMouse(400, 300, frame % 2 == 1 ? 1 : 0); });
-}
-
 }  // namespace screens_test
 
 // The scene loop's match in this test program.
 int RunMatch() {
-  ++screens_test::g_matchCalls;
   return screens_test::g_matchDouble ? screens_test::g_matchDouble() : 0;
 }

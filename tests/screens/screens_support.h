@@ -130,10 +130,8 @@ inline std::string ShotPath(const std::string& name) {
 
 // ---- The match double and the story -----------------------------------------------
 // RunMatch is a test double in this test program (screens_support.cpp): it
-// counts its calls and returns what g_matchDouble returns (unset: 0, the
-// player finished first).
+// returns what g_matchDouble returns (unset: 0, the player finished first).
 extern std::function<int()> g_matchDouble;
-extern int g_matchCalls;
 
 // The story's scene back to nothing: the portrait slots empty, no card, no marker.
 void ResetStoryScene();
@@ -141,9 +139,5 @@ void ResetStoryScene();
 // The paths of the log's LoadSoundFile and PlaySoundFromFile calls in order,
 // as "music:<path>" and "clip:<path>".
 std::vector<std::string> SoundTrail();
-
-// Presses the left button on every odd frame and releases it on every even
-// one, so that each click wait ends within two frames.
-void ClickEveryOtherFrame();
 
 }  // namespace screens_test
