@@ -225,13 +225,17 @@ int LoadSound(const char* path, int buffers, int mode) {
   k->streamed = streamed;
   k->file = file;
   if (streamed) {
-    // Streamed: the file must open as a sound and give some frames.
+    // Streamed: the file must open as a sound and give some frames. The same
+    // stream tells the length and, rewound, is kept for the first play, so
+    // that play opens nothing under the mixer lock.
     std::unique_ptr<Stream> probe = OpenStream(file);
     if (!probe) return -1;
     std::int16_t buf[64 * 2];
-    if (probe->Read(buf, 64) <= 0) return -1;
+    const long read = probe->Read(buf, 64);
+    if (read <= 0) return -1;
     s->file = file;
-    s->frames = StreamFrames(file);
+    s->frames = StreamFrames(*probe, read);
+    if (probe->Rewind()) k->spare = std::make_unique<Converter>(std::move(probe));
   } else {
     auto pcm = std::make_shared<std::vector<std::int16_t>>();
     if (!DecodeAll(file, pcm.get())) return -1;

@@ -305,18 +305,15 @@ bool DecodeAll(std::shared_ptr<const Bytes> bytes, std::vector<std::int16_t>* pc
   return !pcm->empty();
 }
 
-long long StreamFrames(const std::shared_ptr<const Bytes>& bytes) {
-  std::unique_ptr<Stream> s = OpenStream(bytes);
-  if (!s) return 0;
-  long long total = s->Total();
-  int rate = s->rate;
+long long StreamFrames(Stream& s, long long read) {
+  long long total = s.Total();
   if (total < 0) {
-    total = 0;
+    total = read;
     std::vector<std::int16_t> buf(4096 * 2);
     long n;
-    while ((n = s->Read(buf.data(), 4096)) > 0 && total < kMaxDecodedFrames) total += n;
+    while ((n = s.Read(buf.data(), 4096)) > 0 && total < kMaxDecodedFrames) total += n;
   }
-  return rate > 0 ? total * kMixRate / rate : 0;
+  return s.rate > 0 ? total * kMixRate / s.rate : 0;
 }
 
 }  // namespace kit

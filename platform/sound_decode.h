@@ -107,7 +107,10 @@ class Converter {
 // Decodes a whole sound to stereo 44100; false when it does not decode or is
 // longer than kMaxDecodedFrames.
 bool DecodeAll(std::shared_ptr<const SoundBytes> bytes, std::vector<std::int16_t>* pcm);
-// A streamed sound's length in frames at 44100 Hz (0 when it does not open).
-long long StreamFrames(const std::shared_ptr<const SoundBytes>& bytes);
+// A streamed sound's length in frames at 44100 Hz, from its stream that has
+// given its first `read` frames: the stream's own total when it knows it, else
+// read on to the end (up to kMaxDecodedFrames). The stream is left wherever
+// that reading ends.
+long long StreamFrames(Stream& s, long long read);
 
 }  // namespace kit

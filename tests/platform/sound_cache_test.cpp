@@ -327,4 +327,47 @@ TEST_F(SoundCacheStreamTest, EveryPlayStartsFromTheBeginning) {
   EXPECT_EQ(headless::SoundCache().misses, 1);
 }
 
+// A new streamed sound has the length of the same file decoded, and its first
+// play sounds the decoded samples from the first one on, whether its format
+// tells its length or the length is read to the end.
+TEST_F(SoundCacheStreamTest, ANewStreamedSoundLastsAndSoundsAsTheDecodedOne) {
+  std::vector<int> ramp(300);
+  for (std::size_t i = 0; i < ramp.size(); ++i)
+    ramp[i] = static_cast<int>(i) * 10 + 1;
+  const struct {
+    const char *file;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"r.wav", WavOf(ramp)},
+      {"t.ogg", ReadBytes(kFixtures + "tone.ogg")},
+      {"t.mp3", ReadBytes(kFixtures + "tone.mp3")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.file);
+    ASSERT_FALSE(c.bytes.empty());
+    WriteBytes(c.file, c.bytes);
+    const int decoded = LoadSoundFile(c.file, 3, -1);
+    const int streamed = LoadStreamed(c.file);
+    ASSERT_GT(decoded, 0);
+    ASSERT_GT(streamed, 0);
+    // Blocking plays take no voice headless; each moves the clock by its length.
+    long long before = headless::ClockMs();
+    PlaySoundHandle(decoded, 0, 1);
+    const long long decodedMs = headless::ClockMs() - before;
+    before = headless::ClockMs();
+    PlaySoundHandle(streamed, 0, 1);
+    EXPECT_NEAR(headless::ClockMs() - before, decodedMs, 1);
+    EXPECT_GT(decodedMs, 0);
+
+    const int frames = 3000;
+    PlaySoundHandle(decoded, 1, 1);
+    const std::vector<std::int16_t> want = Mix(frames);
+    ASSERT_NE(want, std::vector<std::int16_t>(want.size(), 0));
+    DeleteSound(decoded, 0);
+    PlaySoundHandle(streamed, 1, 1);
+    EXPECT_EQ(Mix(frames), want);
+    DeleteSound(streamed, 0);
+  }
+}
+
 } // namespace
