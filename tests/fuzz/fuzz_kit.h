@@ -2,6 +2,7 @@
 // fresh folder of their own, and the input written there as a file, as a user
 // would drop it into the game's folder.
 #pragma once
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,14 +15,28 @@
 
 namespace fuzz_kit {
 
+struct WorkFolder {
+  const char* name = "raimei-fuzz";  // under /tmp, a unique end added
+  // "image" is a link to the folder RAIMEI_FUZZ_IMAGES names (none when it
+  // is unset) instead of an empty folder.
+  bool imagesFromEnvironment = false;
+  const char* alsoMake = nullptr;  // one more folder, when given
+};
+
 // Once per process: a temporary folder as the current folder, with "image".
-inline void EnterWorkFolder() {
+inline void EnterWorkFolder(const WorkFolder& folder = {}) {
   static bool done = false;
   if (done) return;
   done = true;
-  char pattern[] = "/tmp/raimei-fuzz-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
-  if (system("mkdir -p image") != 0) std::abort();
+  std::string pattern = std::string("/tmp/") + folder.name + "-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  if (folder.imagesFromEnvironment) {
+    const char* images = std::getenv("RAIMEI_FUZZ_IMAGES");
+    if (images != nullptr && *images != '\0' && symlink(images, "image") != 0) std::abort();
+  } else if (mkdir("image", 0755) != 0) {
+    std::abort();
+  }
+  if (folder.alsoMake != nullptr && mkdir(folder.alsoMake, 0755) != 0) std::abort();
   headless::Enable();
 }
 

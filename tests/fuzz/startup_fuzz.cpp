@@ -8,13 +8,8 @@
 // y byte with its top bit set means the right button). When the clicks run
 // out the window closes, as it also does after a budget of frames.
 // The stand-in assets are taken from RAIMEI_FUZZ_IMAGES when set.
-#include <unistd.h>
-
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 #include "frame/assets.h"
@@ -22,6 +17,7 @@
 #include "frame/game_state.h"
 #include "frame/mouse.h"
 #include "frame/random.h"
+#include "fuzz_kit.h"
 #include "platform/headless.h"
 
 namespace {
@@ -33,25 +29,6 @@ struct Click {
 };
 std::vector<Click> g_clicks;
 std::size_t g_next = 0;
-
-void WriteFile(const char* path, const std::uint8_t* data, std::size_t size) {
-  std::FILE* f = std::fopen(path, "wb");
-  if (f == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-  std::fclose(f);
-}
-
-void EnterWorkFolder() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  char pattern[] = "/tmp/raimei-fuzz-startup-XXXXXX";
-  if (mkdtemp(pattern) == nullptr || chdir(pattern) != 0) std::abort();
-  const char* images = std::getenv("RAIMEI_FUZZ_IMAGES");
-  if (images != nullptr && *images != '\0' && symlink(images, "image") != 0) std::abort();
-  if (system("mkdir -p chara1") != 0) std::abort();
-  headless::Enable();
-}
 
 void ApplyClicks(int frame) {
   if (frame >= kFrameBudget) headless::CloseWindow();
@@ -67,7 +44,7 @@ void ApplyClicks(int frame) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  EnterWorkFolder();
+  fuzz_kit::EnterWorkFolder({.name = "raimei-fuzz-startup", .imagesFromEnvironment = true, .alsoMake = "chara1"});
   headless::Reset();
   ResetGameStateForTest();
   ResetAssetHandlesForTest();
@@ -76,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FixRandomSeed(1);
 
   const std::size_t saveBytes = size < 84 ? size : 84;
-  WriteFile("save.bin", data, saveBytes);
+  fuzz_kit::WriteFile("save.bin", data, saveBytes);
   std::size_t at = saveBytes;
   std::size_t end = at;
   while (end < size && data[end] != 0) ++end;
-  WriteFile("chara1/chara.txt", data + at, end - at);
+  fuzz_kit::WriteFile("chara1/chara.txt", data + at, end - at);
   at = end < size ? end + 1 : end;
 
   g_clicks.clear();
