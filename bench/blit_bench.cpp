@@ -1,13 +1,11 @@
 // Framebuffer drawing speed: full-screen blits (opaque, keyed, rotated) and an
 // alpha fill. "frames_per_s" counts full 800 x 600 screens per second.
 #include <benchmark/benchmark.h>
-#include <png.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 
@@ -15,32 +13,16 @@ namespace {
 
 constexpr double kScreen = 800.0 * 600.0;
 
-// Writes a w x h picture into a fresh folder under /tmp and loads it.
+// Writes a w x h picture into the benchmarks' folder and loads it.
 int LoadPicture(int w, int h, bool holes) {
-  static std::string dir;
-  if (dir.empty()) {
-    char name[] = "/tmp/raimei-bench-XXXXXX";
-    if (!mkdtemp(name)) return -1;
-    dir = name;
-  }
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * w + x) * 3;
-      bool white = holes && ((x / 4 + y / 4) % 3 == 0);  // a third keyed out
-      p[0] = white ? 255 : static_cast<std::uint8_t>(x);
-      p[1] = white ? 255 : static_cast<std::uint8_t>(y);
-      p[2] = white ? 255 : 90;
-    }
-  std::string path = dir + "/pic" + std::to_string(w) + "x" + std::to_string(h) + (holes ? "k" : "") + ".png";
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  img.width = w;
-  img.height = h;
-  img.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), w * 3, nullptr)) return -1;
   SetColorKey(255, 255, 255);
-  return LoadImageFile(path.c_str(), 0);
+  return LoadPaintedPicture("pic" + std::to_string(w) + "x" + std::to_string(h) + (holes ? "k" : ""), w, h,
+                            [holes](int x, int y, std::uint8_t* p) {
+                              bool white = holes && ((x / 4 + y / 4) % 3 == 0);  // a third keyed out
+                              p[0] = white ? 255 : static_cast<std::uint8_t>(x);
+                              p[1] = white ? 255 : static_cast<std::uint8_t>(y);
+                              p[2] = white ? 255 : 90;
+                            });
 }
 
 void Report(benchmark::State& state, double pixelsPerIteration) {

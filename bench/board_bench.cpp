@@ -2,10 +2,6 @@
 // busy table: every meld kind, long rivers with riichi tiles, two kans, two
 // open hands, the counters and the timer text.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string>
 
 #include "bench/bench_support.h"
 #include "board/board.h"

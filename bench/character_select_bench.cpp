@@ -4,10 +4,6 @@
 // profile and music boxes, the profile texts, four seat portraits and their
 // captions, then present and clear.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string>
 
 #include "bench/bench_support.h"
 #include "frame/assets.h"

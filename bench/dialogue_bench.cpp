@@ -1,13 +1,11 @@
 // Dialogue box speed: one frame of a story line with five portraits, the
 // bubble tail, the message window and a window full of text.
 #include <benchmark/benchmark.h>
-#include <png.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "bench/bench_support.h"
 #include "frame/assets.h"
 #include "frame/game_state.h"
 #include "frame/mouse.h"
@@ -18,25 +16,14 @@
 
 namespace {
 
-// A w x h picture with a keyed-out border, written under /tmp and loaded.
-int Picture(const std::string& dir, const char* name, int w, int h, std::uint8_t shade) {
-  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * h * 3);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::uint8_t* p = rgb.data() + (static_cast<std::size_t>(y) * w + x) * 3;
-      const bool keyed = x < w / 8 || x >= w - w / 8;
-      p[0] = keyed ? 255 : shade;
-      p[1] = keyed ? 255 : static_cast<std::uint8_t>(y);
-      p[2] = keyed ? 255 : static_cast<std::uint8_t>(x);
-    }
-  const std::string path = dir + "/" + name + ".png";
-  png_image img{};
-  img.version = PNG_IMAGE_VERSION;
-  img.width = w;
-  img.height = h;
-  img.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&img, path.c_str(), 0, rgb.data(), w * 3, nullptr)) return -1;
-  return LoadImageFile(path.c_str(), 0);
+// A w x h picture with a keyed-out border, written into the benchmarks' folder and loaded.
+int Picture(const char* name, int w, int h, std::uint8_t shade) {
+  return LoadPaintedPicture(name, w, h, [w, shade](int x, int y, std::uint8_t* p) {
+    const bool keyed = x < w / 8 || x >= w - w / 8;
+    p[0] = keyed ? 255 : shade;
+    p[1] = keyed ? 255 : static_cast<std::uint8_t>(y);
+    p[2] = keyed ? 255 : static_cast<std::uint8_t>(x);
+  });
 }
 
 // 200 bytes of full-width text: four full rows of the window.
@@ -54,16 +41,14 @@ void BM_DialogueFrame(benchmark::State& state) {
   SetColorKey(255, 255, 255);
   SetDefaultFontType(3);
   SetDefaultFontSize(20);
-  char name[] = "/tmp/raimei-bench-dialogue-XXXXXX";
-  if (!mkdtemp(name)) {
+  if (BenchFolder().empty()) {
     state.SkipWithError("no folder");
     return;
   }
-  const std::string dir = name;
-  g_sceneBackground = Picture(dir, "room", 800, 600, 150);
-  g_messageWindowImage = Picture(dir, "window", 800, 200, 20);
-  g_bubbleTailImage = Picture(dir, "tail", 100, 64, 200);
-  for (int k = 1; k <= kPortraitSlotCount; ++k) g_portraitSlots[k] = Picture(dir, "face", 400, 470, 60 + 30 * k);
+  g_sceneBackground = Picture("room", 800, 600, 150);
+  g_messageWindowImage = Picture("window", 800, 200, 20);
+  g_bubbleTailImage = Picture("tail", 100, 64, 200);
+  for (int k = 1; k <= kPortraitSlotCount; ++k) g_portraitSlots[k] = Picture("face", 400, 470, 60 + 30 * k);
   const std::string text = FullWindow();
   // With the right button held the box shows the whole line in its click wait
   // and returns after that one frame.

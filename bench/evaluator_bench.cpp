@@ -24,24 +24,29 @@ const std::vector<handgen::Hand>& Corpus() {
   return corpus;
 }
 
-void BM_EvaluateHand(benchmark::State& state) {
-  const std::vector<handgen::Hand>& corpus = Corpus();
+// Evaluates the hands of `corpus` in turn, one an iteration: evaluations per
+// second, and the shares of winning hands and of hands with sets laid down.
+void EvaluateEach(benchmark::State& state, const std::vector<handgen::Hand>& corpus) {
   ResetGameStateForTest();
   size_t i = 0;
-  int wins = 0;
+  long long wins = 0, melded = 0;
   for (auto _ : state) {
     const handgen::Hand& h = corpus[i];
     handgen::Apply(h);
-    wins += EvaluateHand(h.seat, h.tile);
+    wins += EvaluateHand(h.seat, h.tile) == 1 && g_dealerShare > 0;
+    melded += h.melds[0] != 0;
     benchmark::DoNotOptimize(g_dealerShare);
     handgen::Clear(h);
     if (++i == corpus.size()) i = 0;
   }
-  benchmark::DoNotOptimize(wins);
   state.SetItemsProcessed(state.iterations());
   state.counters["evaluations/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["winning_share"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
+  state.counters["melded_share"] = static_cast<double>(melded) / static_cast<double>(state.iterations());
 }
+
+void BM_EvaluateHand(benchmark::State& state) { EvaluateEach(state, Corpus()); }
 BENCHMARK(BM_EvaluateHand);
 
 // The mixed set: every other hand of the corpus keeps its winning tile, the
@@ -62,26 +67,7 @@ const std::vector<handgen::Hand>& MixedCorpus() {
   return corpus;
 }
 
-void BM_EvaluateHandMixed(benchmark::State& state) {
-  const std::vector<handgen::Hand>& corpus = MixedCorpus();
-  ResetGameStateForTest();
-  size_t i = 0;
-  long long wins = 0, melded = 0;
-  for (auto _ : state) {
-    const handgen::Hand& h = corpus[i];
-    handgen::Apply(h);
-    wins += EvaluateHand(h.seat, h.tile) == 1 && g_dealerShare > 0;
-    melded += h.melds[0] != 0;
-    benchmark::DoNotOptimize(g_dealerShare);
-    handgen::Clear(h);
-    if (++i == corpus.size()) i = 0;
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["evaluations/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["winning_share"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
-  state.counters["melded_share"] = static_cast<double>(melded) / static_cast<double>(state.iterations());
-}
+void BM_EvaluateHandMixed(benchmark::State& state) { EvaluateEach(state, MixedCorpus()); }
 BENCHMARK(BM_EvaluateHandMixed);
 
 // The same set with the greedy reading tried for every pair, as before pairs

@@ -2,10 +2,6 @@
 // main menu with its label turned and scaled, and the options' main page with
 // a value editor's two arrows.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string>
 
 #include "bench/bench_support.h"
 #include "frame/assets.h"

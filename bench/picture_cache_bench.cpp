@@ -4,10 +4,6 @@
 // Reported beside the time: each cache's hit rate over the run, the bytes it
 // holds and its limit.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <climits>
-#include <string>
 
 #include "bench/bench_support.h"
 #include "frame/assets.h"
