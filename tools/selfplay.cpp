@@ -28,6 +28,7 @@
 #include "match/match_flow.h"
 #include "platform/headless.h"
 #include "rules/hand_result.h"
+#include "tests/match/match_test_support.h"
 #include "tools/passive_player.h"
 
 namespace {
@@ -248,7 +249,7 @@ void CheckTable() {
 // At every head of the turn loop the hand is still being played: a settled
 // win or a robbed kan has ended it, and the next head follows the next reset.
 void OnTurnLoopHead() {
-  if (g_dealerOutcome != 0 || g_kanRobWindow != 0) {
+  if (match_support::SettledHandAtLoopHead()) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "a settled hand plays on (dealer outcome %d, kan robbing %d)",
                   g_dealerOutcome, g_kanRobWindow);

@@ -259,7 +259,7 @@ TEST_F(ComputerKan, ARobbedKanEndsTheHandWithTheRobbersWinAlone) {
             s_heads = &heads;
             g_turnLoopObserver = [] {
               ++*s_heads;
-              if (g_dealerOutcome != 0 || g_kanRobWindow != 0) ++*s_bad;
+              if (match_support::SettledHandAtLoopHead()) ++*s_bad;
             };
             int music = 0;
             RunTurnLoop(100, &music);

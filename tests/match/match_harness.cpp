@@ -114,9 +114,7 @@ std::string CheckInvariantsNow() {
     std::snprintf(buf, sizeof buf, "wall holds %d with %d remaining; ", wallTiles, g_wallRemaining);
     out += buf;
   }
-  // A hand whose win is settled (or whose kan was robbed) never reaches
-  // another head: the next head belongs to the next hand, after its reset.
-  if (g_dealerOutcome != 0 || g_kanRobWindow != 0) {
+  if (match_support::SettledHandAtLoopHead()) {
     std::snprintf(buf, sizeof buf, "a settled hand plays on (dealer outcome %d, kan robbing %d); ",
                   g_dealerOutcome, g_kanRobWindow);
     out += buf;

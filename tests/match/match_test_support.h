@@ -40,6 +40,11 @@ inline void QuietSeats(int live, int callLevel, int riichiLevel) {
   }
 }
 
+// At a head of the turn loop: the hand is settled (a win decided or a kan
+// robbed) and so should not have come round to another head -- the next head
+// belongs to the next hand, after its reset.
+inline bool SettledHandAtLoopHead() { return g_dealerOutcome != 0 || g_kanRobWindow != 0; }
+
 // The hand result and the evaluator's flags as before any evaluation.
 inline void ClearHandResult() {
   for (int& f : g_yakuFlags) f = 0;
