@@ -169,9 +169,9 @@ TEST_F(ResultScreenshots, MatchResultTable) {
   Keep("match_result");
 }
 
-TEST_F(ResultScreenshots, ChomboAndNagashiManganScreens) {
-  // The player's tsumo on a hand that does not win: a chombo, shown on the
-  // win screen with the same highlight as a win.
+// The player's tsumo on a hand that does not win: a chombo, shown on the win
+// screen with the same highlight as a win.
+TEST_F(ResultScreenshots, ChomboScreen) {
   SetHand(0, {11, 13, 15, 22, 24, 26, 31, 33, 35, 41, 49, 51, 59});
   g_hand[0][13] = 61;
   g_tsumoFlag = 1;
@@ -182,13 +182,10 @@ TEST_F(ResultScreenshots, ChomboAndNagashiManganScreens) {
   Shoot("win_screen_chombo", 12);
   ShowWinResult(0);
   Keep("win_screen_chombo");
+}
 
-  // The top seat's nagashi mangan at the exhaustive draw.
-  results_test::QuietTable();
-  MakeColorTable();
-  LoadCommonAssets();
-  LoadMatchAssets();
-  Table();
+// The top seat's nagashi mangan at the exhaustive draw.
+TEST_F(ResultScreenshots, NagashiManganScreen) {
   g_yakuFlags[YakuId::NagashiMangan] = 1;
   g_chomboFlag = 0;
   g_tsumoFlag = 1;
