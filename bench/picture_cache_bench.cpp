@@ -31,16 +31,16 @@ void MatchStartLoads(benchmark::State& state, bool warm) {
     }
     LoadMatchAssets();
   }
-  const headless::PictureCacheStats st = headless::PictureCache();
+  const headless::CacheStats st = headless::PictureCache();
   state.counters["hit_rate"] = st.hits + st.misses > 0 ? double(st.hits) / double(st.hits + st.misses) : 0.0;
-  state.counters["pictures"] = static_cast<double>(st.pictures);
+  state.counters["pictures"] = static_cast<double>(st.entries);
   state.counters["held_MiB"] = static_cast<double>(st.bytes) / (1 << 20);
   state.counters["limit_MiB"] = static_cast<double>(st.limit) / (1 << 20);
-  const headless::SoundCacheStats sounds = headless::SoundCache();
+  const headless::CacheStats sounds = headless::SoundCache();
   state.counters["sound_hit_rate"] = sounds.hits + sounds.misses > 0
                                          ? double(sounds.hits) / double(sounds.hits + sounds.misses)
                                          : 0.0;
-  state.counters["sounds"] = static_cast<double>(sounds.sounds);
+  state.counters["sounds"] = static_cast<double>(sounds.entries);
   state.counters["sound_held_MiB"] = static_cast<double>(sounds.bytes) / (1 << 20);
   state.counters["sound_limit_MiB"] = static_cast<double>(sounds.limit) / (1 << 20);
   headless::Reset();

@@ -28,25 +28,26 @@ bool IsEnabled();
 // window open, injected failures removed. The back-end stays headless.
 void Reset();
 
-// ---- Decoded pictures ------------------------------------------------------
+// ---- Decoded pictures and sounds -------------------------------------------
+// What a cache of decoded files holds and how it has done.
+struct CacheStats {
+  long long hits;
+  long long misses;  // decodes, failed ones included
+  long long entries;  // pictures or sounds kept
+  std::size_t bytes;
+  std::size_t limit;
+};
+
 // Loading a picture whose file bytes and colour key match one decoded before
 // shares that one's pixels instead of decoding again (the handle is new as
 // ever). The cache outlives Reset; it holds at most `limit` bytes (file bytes
 // plus pixels), the least recently used pictures going first.
 inline constexpr std::size_t kDefaultPictureCacheBytes = 160u << 20;
-struct PictureCacheStats {
-  long long hits;
-  long long misses;  // decodes, failed ones included
-  long long pictures;
-  std::size_t bytes;
-  std::size_t limit;
-};
-PictureCacheStats PictureCache();
+CacheStats PictureCache();
 void SetPictureCacheLimit(std::size_t bytes);
 // Empties the cache and zeroes its counts.
 void ClearPictureCache();
 
-// ---- Decoded sounds --------------------------------------------------------
 // Loading a sound whose file bytes match one loaded before in the same load
 // mode reuses what was made of them: the samples of a decoded sound, the
 // length of a streamed one (the handle is new as ever). A streamed sound also
@@ -55,14 +56,7 @@ void ClearPictureCache();
 // streams' decoders, one per streamed sound, come on top), the least recently
 // used sounds going first.
 inline constexpr std::size_t kDefaultSoundCacheBytes = 64u << 20;
-struct SoundCacheStats {
-  long long hits;
-  long long misses;  // decodes, failed ones included
-  long long sounds;
-  std::size_t bytes;
-  std::size_t limit;
-};
-SoundCacheStats SoundCache();
+CacheStats SoundCache();
 void SetSoundCacheLimit(std::size_t bytes);
 // Empties the cache and zeroes its counts.
 void ClearSoundCache();

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/lru_cache.h"
 
 namespace kit {
 namespace {
@@ -141,56 +142,31 @@ struct DecodedPicture {
   std::vector<std::uint8_t> bytes;
   int keyR, keyG, keyB;
   Image image;  // w, h and pixels; no path
-  std::uint64_t lastUse;
+  std::uint64_t lastUse = 0;
   std::size_t Held() const { return bytes.size() + image.pixels->size() * sizeof(std::uint32_t); }
 };
 
-std::vector<std::unique_ptr<DecodedPicture>> g_decoded;
-std::size_t g_decodedBytes = 0;
-std::size_t g_decodedLimit = headless::kDefaultPictureCacheBytes;
-std::uint64_t g_useCounter = 0;
-long long g_cacheHits = 0, g_cacheMisses = 0;
-
-void TrimDecoded(std::size_t limit) {
-  while (g_decodedBytes > limit && !g_decoded.empty()) {
-    auto oldest = g_decoded.begin();
-    for (auto it = g_decoded.begin(); it != g_decoded.end(); ++it) {
-      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
-    }
-    g_decodedBytes -= (*oldest)->Held();
-    g_decoded.erase(oldest);
-  }
-}
+LruCache<DecodedPicture> g_decoded(headless::kDefaultPictureCacheBytes);
 
 // The decoded picture of `bytes` under the current colour key, from the cache
 // or decoded now. Null when the bytes do not decode. The pointer holds until
 // the next call.
 const Image* DecodeCached(std::vector<std::uint8_t>&& bytes, Image* scratch) {
-  for (auto& d : g_decoded) {
-    if (d->keyR == g_keyR && d->keyG == g_keyG && d->keyB == g_keyB && d->bytes == bytes) {
-      d->lastUse = ++g_useCounter;
-      ++g_cacheHits;
-      return &d->image;
-    }
+  if (DecodedPicture* d = g_decoded.Find([&](const DecodedPicture& e) {
+        return e.keyR == g_keyR && e.keyG == g_keyG && e.keyB == g_keyB && e.bytes == bytes;
+      })) {
+    return &d->image;
   }
-  ++g_cacheMisses;
   auto d = std::make_unique<DecodedPicture>();
   if (!DecodeImage(bytes, &d->image)) return nullptr;
   d->bytes = std::move(bytes);
   d->keyR = g_keyR;
   d->keyG = g_keyG;
   d->keyB = g_keyB;
-  d->lastUse = ++g_useCounter;
-  const std::size_t held = d->Held();
-  if (held > g_decodedLimit) {
-    // Too big to keep: handed out once.
-    *scratch = std::move(d->image);
-    return scratch;
-  }
-  TrimDecoded(g_decodedLimit - held);
-  g_decodedBytes += held;
-  g_decoded.push_back(std::move(d));
-  return &g_decoded.back()->image;
+  if (DecodedPicture* kept = g_decoded.Keep(d)) return &kept->image;
+  // Too big to keep: handed out once.
+  *scratch = std::move(d->image);
+  return scratch;
 }
 
 bool AnyKeyed(const std::vector<std::uint32_t>& px) {
@@ -247,24 +223,9 @@ void ResetImages() {
 
 namespace headless {
 
-PictureCacheStats PictureCache() {
-  using namespace kit;
-  return PictureCacheStats{g_cacheHits, g_cacheMisses, static_cast<long long>(g_decoded.size()),
-                           g_decodedBytes, g_decodedLimit};
-}
-
-void SetPictureCacheLimit(std::size_t bytes) {
-  using namespace kit;
-  g_decodedLimit = bytes;
-  TrimDecoded(bytes);
-}
-
-void ClearPictureCache() {
-  using namespace kit;
-  g_decoded.clear();
-  g_decodedBytes = 0;
-  g_cacheHits = g_cacheMisses = 0;
-}
+CacheStats PictureCache() { return kit::g_decoded.Stats(); }
+void SetPictureCacheLimit(std::size_t bytes) { kit::g_decoded.SetLimit(bytes); }
+void ClearPictureCache() { kit::g_decoded.Clear(); }
 
 }  // namespace headless
 

@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "platform/lru_cache.h"
 #include "platform/sound_decode.h"
 
 namespace kit {
@@ -66,40 +67,11 @@ struct KnownSound {
   std::size_t Held() const { return file->size() + (pcm ? pcm->size() * sizeof(std::int16_t) : 0); }
 };
 
-std::vector<std::unique_ptr<KnownSound>> g_known;
-std::size_t g_knownBytes = 0;
-std::size_t g_knownLimit = headless::kDefaultSoundCacheBytes;
-std::uint64_t g_knownUses = 0;
-long long g_knownHits = 0, g_knownMisses = 0;
+LruCache<KnownSound> g_known(headless::kDefaultSoundCacheBytes);
 
-void TrimKnownLocked(std::size_t limit) {
-  while (g_knownBytes > limit && !g_known.empty()) {
-    auto oldest = g_known.begin();
-    for (auto it = g_known.begin(); it != g_known.end(); ++it) {
-      if ((*it)->lastUse < (*oldest)->lastUse) oldest = it;
-    }
-    g_knownBytes -= (*oldest)->Held();
-    g_known.erase(oldest);
-  }
-}
-
-KnownSound* FindKnownLocked(const Bytes& bytes, bool streamed) {
-  for (auto& k : g_known) {
-    if (k->streamed == streamed && *k->file == bytes) {
-      k->lastUse = ++g_knownUses;
-      return k.get();
-    }
-  }
-  return nullptr;
-}
-
-void RememberLocked(std::unique_ptr<KnownSound> k) {
-  k->lastUse = ++g_knownUses;
-  const std::size_t held = k->Held();
-  if (held > g_knownLimit) return;  // too big to keep
-  TrimKnownLocked(g_knownLimit - held);
-  g_knownBytes += held;
-  g_known.push_back(std::move(k));
+// The known streamed sound of the file's bytes (the same bytes, not a copy).
+KnownSound* StreamedOfLocked(const std::shared_ptr<const Bytes>& file) {
+  return g_known.Peek([&](const KnownSound& k) { return k.streamed && k.file == file; });
 }
 
 // Ends the voice's play and lets go of its stream and its file's bytes. A
@@ -108,12 +80,8 @@ void RememberLocked(std::unique_ptr<KnownSound> k) {
 void EndVoiceLocked(Voice& v) {
   v.sound = 0;
   if (v.stream && v.stream->Untouched()) {
-    for (auto& k : g_known) {
-      if (k->streamed && k->file == v.file && !k->spare) {
-        k->spare = std::move(v.stream);
-        break;
-      }
-    }
+    KnownSound* k = StreamedOfLocked(v.file);
+    if (k && !k->spare) k->spare = std::move(v.stream);
   }
   v.stream.reset();
   v.file.reset();
@@ -190,10 +158,8 @@ int AddSound(std::unique_ptr<Sound> s) {
 // A new stream over the bytes of a streamed sound that was loaded before:
 // its spare when it has one (then gone until a play gives one back).
 std::unique_ptr<Converter> SpareStreamLocked(const std::shared_ptr<const Bytes>& file) {
-  for (auto& k : g_known) {
-    if (k->streamed && k->file == file && k->spare) return std::move(k->spare);
-  }
-  return nullptr;
+  KnownSound* k = StreamedOfLocked(file);
+  return k ? std::move(k->spare) : nullptr;
 }
 
 int LoadSound(const char* path, int buffers, int mode) {
@@ -208,14 +174,12 @@ int LoadSound(const char* path, int buffers, int mode) {
   bool known = false;
   {
     std::lock_guard<std::mutex> lock(g_mix);
-    if (const KnownSound* k = FindKnownLocked(*bytes, streamed)) {
-      ++g_knownHits;
+    if (const KnownSound* k = g_known.Find(
+            [&](const KnownSound& e) { return e.streamed == streamed && *e.file == *bytes; })) {
       known = true;
       s->file = streamed ? k->file : nullptr;
       s->pcm = k->pcm;
       s->frames = k->frames;
-    } else {
-      ++g_knownMisses;
     }
   }
   if (known) return AddSound(std::move(s));
@@ -246,7 +210,7 @@ int LoadSound(const char* path, int buffers, int mode) {
   k->frames = s->frames;
   {
     std::lock_guard<std::mutex> lock(g_mix);
-    RememberLocked(std::move(k));
+    g_known.Keep(k);  // not kept when too big
   }
   return AddSound(std::move(s));
 }
@@ -338,23 +302,19 @@ using namespace kit;
 
 void headless::MixAudio(std::int16_t* out, int frames) { MixFrames(out, frames); }
 
-headless::SoundCacheStats headless::SoundCache() {
+headless::CacheStats headless::SoundCache() {
   std::lock_guard<std::mutex> lock(g_mix);
-  return SoundCacheStats{g_knownHits, g_knownMisses, static_cast<long long>(g_known.size()), g_knownBytes,
-                         g_knownLimit};
+  return g_known.Stats();
 }
 
 void headless::SetSoundCacheLimit(std::size_t bytes) {
   std::lock_guard<std::mutex> lock(g_mix);
-  g_knownLimit = bytes;
-  TrimKnownLocked(bytes);
+  g_known.SetLimit(bytes);
 }
 
 void headless::ClearSoundCache() {
   std::lock_guard<std::mutex> lock(g_mix);
-  g_known.clear();
-  g_knownBytes = 0;
-  g_knownHits = g_knownMisses = 0;
+  g_known.Clear();
 }
 
 int SetSoundLoadMode(int mode) {

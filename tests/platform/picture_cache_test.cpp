@@ -64,7 +64,7 @@ TEST_F(PictureCacheTest, SecondLoadReusesThePixelsUnderANewHandle) {
   const int second = LoadImageFile("image\\a.png", 0);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, first);
-  const headless::PictureCacheStats st = headless::PictureCache();
+  const headless::CacheStats st = headless::PictureCache();
   EXPECT_EQ(st.misses, 1);
   EXPECT_EQ(st.hits, 1);
   EXPECT_EQ(Shown(second), kRed);
@@ -146,7 +146,7 @@ TEST_F(PictureCacheTest, HandlesKeepTheirPixelsWhenTheCacheLetsGo) {
   EXPECT_EQ(Shown(a), kRed);
   headless::SetPictureCacheLimit(0);
   const int c = LoadImageFile("a.png", 0);  // decoded, not kept
-  EXPECT_EQ(headless::PictureCache().pictures, 0);
+  EXPECT_EQ(headless::PictureCache().entries, 0);
   DeleteImage(a, 0);
   EXPECT_EQ(Shown(b), kRed);
   EXPECT_EQ(Shown(c), kRed);
@@ -187,9 +187,9 @@ TEST_F(PictureCacheTest, HeldBytesStayUnderTheLimit) {
     EXPECT_EQ(Shown(h), c);
     EXPECT_LE(headless::PictureCache().bytes, 4096u);
   }
-  const headless::PictureCacheStats st = headless::PictureCache();
-  EXPECT_GE(st.pictures, 2);
-  EXPECT_LT(st.pictures, 6);
+  const headless::CacheStats st = headless::PictureCache();
+  EXPECT_GE(st.entries, 2);
+  EXPECT_LT(st.entries, 6);
   // The oldest went first; the newest is still there.
   LoadImageFile("p6684672.png", 0);
   EXPECT_EQ(headless::PictureCache().hits, 1);
@@ -197,13 +197,13 @@ TEST_F(PictureCacheTest, HeldBytesStayUnderTheLimit) {
   EXPECT_EQ(headless::PictureCache().hits, 1);
   // A picture bigger than the whole limit loads and is not kept.
   WriteBytes("big.png", PngBytes(Picture(64, 64, kBlue)));
-  const long long kept = headless::PictureCache().pictures;
+  const long long kept = headless::PictureCache().entries;
   EXPECT_EQ(Shown(LoadImageFile("big.png", 0)), kBlue);
   EXPECT_EQ(Shown(LoadImageFile("big.png", 0)), kBlue);
-  EXPECT_EQ(headless::PictureCache().pictures, kept);
+  EXPECT_EQ(headless::PictureCache().entries, kept);
   // Lowering the limit drops pictures at once.
   headless::SetPictureCacheLimit(0);
-  EXPECT_EQ(headless::PictureCache().pictures, 0);
+  EXPECT_EQ(headless::PictureCache().entries, 0);
   EXPECT_EQ(headless::PictureCache().bytes, 0u);
 }
 

@@ -110,7 +110,7 @@ TEST_P(SoundCacheTest, SecondLoadReusesTheSoundUnderANewHandle) {
   const int second = Load("se\\a.wav", GetParam().loadMode);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, first);
-  const headless::SoundCacheStats st = headless::SoundCache();
+  const headless::CacheStats st = headless::SoundCache();
   EXPECT_EQ(st.misses, 1);
   EXPECT_EQ(st.hits, 1);
   EXPECT_EQ(headless::HandlePath(second), "se\\a.wav");
@@ -158,7 +158,7 @@ TEST_P(SoundCacheTest, ChangedArchiveMemberIsLoadedAgain) {
   WriteZip("se.dat", "a.wav", std::vector<std::uint8_t>{1, 2, 3});
   EXPECT_EQ(Load("se\\a.wav", GetParam().loadMode), -1);
   EXPECT_EQ(Load("se\\a.wav", GetParam().loadMode), -1);
-  EXPECT_EQ(headless::SoundCache().sounds, 2);
+  EXPECT_EQ(headless::SoundCache().entries, 2);
 }
 
 TEST_P(SoundCacheTest, DeletesAndResetsTouchOnlyTheHandles) {
@@ -190,7 +190,7 @@ TEST_P(SoundCacheTest, HandlesKeepTheirSoundWhenTheCacheLetsGo) {
   DeleteSound(a, 0);
   headless::SetSoundCacheLimit(0);
   const int c = Load("a.wav", GetParam().loadMode); // loaded, not kept
-  EXPECT_EQ(headless::SoundCache().sounds, 0);
+  EXPECT_EQ(headless::SoundCache().entries, 0);
   EXPECT_EQ(Played(b, 3), (std::vector<int>{5, 6, 7}));
   DeleteSound(b, 0);
   EXPECT_EQ(Played(c, 3), (std::vector<int>{5, 6, 7}));
@@ -209,9 +209,9 @@ TEST_P(SoundCacheTest, HeldBytesStayUnderTheLimit) {
     DeleteSound(h, 0);
     EXPECT_LE(headless::SoundCache().bytes, limit);
   }
-  const headless::SoundCacheStats st = headless::SoundCache();
-  EXPECT_GE(st.sounds, 2);
-  EXPECT_LT(st.sounds, 6);
+  const headless::CacheStats st = headless::SoundCache();
+  EXPECT_GE(st.entries, 2);
+  EXPECT_LT(st.entries, 6);
   // The oldest went first; the newest is still there.
   Load("s6.wav", GetParam().loadMode);
   EXPECT_EQ(headless::SoundCache().hits, 1);
@@ -219,16 +219,16 @@ TEST_P(SoundCacheTest, HeldBytesStayUnderTheLimit) {
   EXPECT_EQ(headless::SoundCache().hits, 1);
   // A sound bigger than the whole limit loads and is not kept.
   WriteBytes("big.wav", WavOf(std::vector<int>(4096, 9)));
-  const long long kept = headless::SoundCache().sounds;
+  const long long kept = headless::SoundCache().entries;
   for (int i = 0; i < 2; ++i) {
     const int big = Load("big.wav", GetParam().loadMode);
     EXPECT_EQ(Played(big, 1), (std::vector<int>{9}));
     DeleteSound(big, 0);
   }
-  EXPECT_EQ(headless::SoundCache().sounds, kept);
+  EXPECT_EQ(headless::SoundCache().entries, kept);
   // Lowering the limit drops sounds at once.
   headless::SetSoundCacheLimit(0);
-  EXPECT_EQ(headless::SoundCache().sounds, 0);
+  EXPECT_EQ(headless::SoundCache().entries, 0);
   EXPECT_EQ(headless::SoundCache().bytes, 0u);
 }
 
