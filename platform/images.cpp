@@ -16,6 +16,9 @@ namespace kit {
 namespace {
 
 constexpr int kMaxSide = 4096;
+// What the JPEG decoder may hold while it works: the coefficients of a
+// four-component picture of the largest size, and room to spare.
+constexpr long kMaxJpegWorkBytes = 256L << 20;
 
 std::vector<std::unique_ptr<Image>> g_images;  // index n - 1 holds handle base + n
 
@@ -108,6 +111,17 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& bytes, int* w, int* h,
   }
   jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
+  // Judged before the decoder sets up: a progressive picture keeps every
+  // coefficient of the whole picture, so a header claiming a huge size would
+  // take gigabytes first. The memory bound (no backing store) fails anything
+  // that would need more than a picture of the largest size.
+  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxSide ||
+      cinfo.image_height > kMaxSide) {
+    jpeg_destroy_decompress(&cinfo);
+    delete rgb;
+    return false;
+  }
+  cinfo.mem->max_memory_to_use = kMaxJpegWorkBytes;
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   unsigned jw = cinfo.output_width, jh = cinfo.output_height;

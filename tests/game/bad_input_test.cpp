@@ -64,6 +64,21 @@ Bytes HugePng(Bytes png, std::uint32_t w, std::uint32_t h) {
   return png;
 }
 
+// A JPEG whose frame header (baseline, extended or progressive) claims w x h:
+// a progressive decoder would hold gigabytes of coefficients for it.
+Bytes HugeJpeg(Bytes jpeg, std::uint16_t w, std::uint16_t h) {
+  for (std::size_t i = 2; i + 9 <= jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] >= 0xC0 && jpeg[i + 1] <= 0xC2) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(h >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(h);
+      jpeg[i + 7] = static_cast<std::uint8_t>(w >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(w);
+      break;
+    }
+  }
+  return jpeg;
+}
+
 // A WAV whose chunks claim gigabytes of data and 65535 channels.
 Bytes HugeWav(Bytes wav) {
   Put32le(wav, 4, 0xFFFFFFF0u);
@@ -176,7 +191,7 @@ TEST_F(BadInputTest, PicturesFailCleanly) {
     EXPECT_GT(whole, 0) << source;
     DeleteImage(whole, 0);
     for (const Damage& d : Damages([png](const Bytes& g) {
-           return png ? HugePng(g, 0x7FFFFFFFu, 0x7FFFFFFFu) : Cut(g, 2);  // a JPEG start marker alone
+           return png ? HugePng(g, 0x7FFFFFFFu, 0x7FFFFFFFu) : HugeJpeg(g, 30000, 30000);
          })) {
       SCOPED_TRACE(source.filename().string() + ": " + d.name);
       Place(d, "image/p.png", good, wav);
@@ -195,6 +210,10 @@ TEST_F(BadInputTest, PicturesFailCleanly) {
       DeleteImage(cells[0], 0);
       DeleteImage(cells[1], 0);
       PresentBackBuffer();
+    }
+    if (!png) {  // a JPEG start marker alone
+      WriteAll("image/p.png", Cut(good, 2));
+      EXPECT_EQ(LoadImageFile("image\\p.png", 0), -1) << source;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <jpeglib.h>
+#include <sys/resource.h>
 
 #include "tests/platform/kit_fixture.h"
 
@@ -14,7 +15,7 @@ using kit_test::Picture;
 using kit_test::Px;
 using kit_test::WriteBytes;
 
-std::vector<std::uint8_t> JpegBytes(int w, int h, std::uint32_t colour) {
+std::vector<std::uint8_t> JpegBytes(int w, int h, std::uint32_t colour, bool progressive = false) {
   jpeg_compress_struct c;
   jpeg_error_mgr err;
   c.err = jpeg_std_error(&err);
@@ -28,6 +29,7 @@ std::vector<std::uint8_t> JpegBytes(int w, int h, std::uint32_t colour) {
   c.in_color_space = JCS_RGB;
   jpeg_set_defaults(&c);
   jpeg_set_quality(&c, 100, TRUE);
+  if (progressive) jpeg_simple_progression(&c);
   jpeg_start_compress(&c, TRUE);
   std::vector<unsigned char> row(w * 3);
   for (int x = 0; x < w; ++x) {
@@ -59,6 +61,49 @@ TEST_F(ImagesTest, JpegLoads) {
   EXPECT_NEAR(int(p & 0xFF), 0xC0, 3);
   EXPECT_EQ(Px(16, 5), 0u);
   EXPECT_EQ(Px(5, 8), 0u);
+}
+
+// The process's peak resident memory in KiB so far.
+long PeakKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+// A progressive JPEG holds every coefficient of the picture while it decodes,
+// so a header that claims a huge size is refused before the decoder sets up:
+// a 30000 x 30000 claim would otherwise take gigabytes (and seconds) first.
+// The largest side still loads, progressive or not.
+TEST_F(ImagesTest, HugeJpegHeadersAreRefusedBeforeDecoding) {
+  for (bool progressive : {false, true}) {
+    SCOPED_TRACE(progressive ? "progressive" : "baseline");
+    std::vector<std::uint8_t> jpg = JpegBytes(16, 16, 0x406080, progressive);
+    bool patched = false;
+    for (std::size_t i = 2; i + 9 <= jpg.size() && !patched; ++i) {
+      if (jpg[i] == 0xFF && (jpg[i + 1] == 0xC0 || jpg[i + 1] == 0xC2)) {
+        for (int k : {5, 7}) {  // height, then width: 30000
+          jpg[i + k] = 30000 >> 8;
+          jpg[i + k + 1] = 30000 & 0xFF;
+        }
+        patched = true;
+      }
+    }
+    ASSERT_TRUE(patched);
+    WriteBytes("huge.jpg", jpg);
+    const long before = PeakKiB();
+    EXPECT_EQ(LoadImageFile("huge.jpg", 0), -1);
+    EXPECT_LT(PeakKiB() - before, 1L << 20);  // well under a gigabyte more
+
+    WriteBytes("largest.jpg", JpegBytes(4096, 4096, 0x406080, progressive));
+    const int largest = LoadImageFile("largest.jpg", 0);
+    EXPECT_GT(largest, 0);
+    // Its far corner drawn at (9, 9): 4096 pixels a side, no more.
+    ClearDrawTarget();
+    DrawImage(10 - 4096, 10 - 4096, largest, 0);
+    EXPECT_NE(Px(9, 9), 0u);
+    EXPECT_EQ(Px(10, 10), 0u);
+    DeleteImage(largest, 0);
+  }
 }
 
 TEST_F(ImagesTest, BrokenImagesGiveMinusOne) {
