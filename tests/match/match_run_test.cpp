@@ -168,41 +168,74 @@ TEST(MatchRunTest, FourSameWindsAsFirstDiscardsAbort) {
   EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
 }
 
+// Two pairs of seats discard the same five tiles: in each pair the seat with
+// the later wind discarded each tile after the other and receives 8000 from
+// it, once. The pairs are tested in a fixed order of seat numbers, so which
+// of the two is the copier depends on who deals.
 TEST(MatchRunTest, ManemanPaysTheCopierOncePerPair) {
-  FreshMatchState(3);
-  WallLayout layout = QuietComputers();
-  const int copied[5] = {69, 71, 11, 19, 39};  // the player and seat 1 draw these in turn
-  const int others[5] = {41, 49, 51, 59, 61};  // seats 2 and 3 draw these in turn
-  for (int k = 0; k < 5; ++k) {
-    layout.draws.insert(layout.draws.end(), {copied[k], copied[k], others[k], others[k]});
-    layout.deadWall.insert(layout.deadWall.end(), {copied[k], copied[k]});
-  }
-  QueueRandomValues(StackedMatchRandoms(layout));
-  // The head after seat 3's fifth discard (20 draws after the deal).
-  bool checked = false;
-  int taken[4] = {}, totals[4] = {};
-  InstallPolicy([](int) { return TsumogiriAction(); });
-  ObserveInvariants([&]() {
-    if (g_handNumber == 1 && g_wallRemaining == 50 && !checked) {
-      checked = true;
-      for (int s = 0; s < 4; ++s) {
-        taken[s] = g_manemanTaken[s];
-        totals[s] = g_points[s] + g_pendingPoints[s] + 1000 * g_riichi[s];
-      }
-      headless::CloseWindow();
+  // Computer hands of three runs of 2x beside 34-36, or of 1x and 3x runs:
+  // each throws what it draws while that is a lone wind or terminal.
+  const std::vector<int> runsOf2x = {21, 22, 23, 24, 25, 26, 27, 28, 29, 34, 35, 36, 15};
+  const std::vector<int> runsOf1x3x = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 25};
+  const std::vector<int> runsOf1x3xToo = {12, 13, 14, 16, 17, 18, 32, 33, 34, 36, 37, 38, 26};
+  struct Row {
+    const char* name;
+    int dealerShift;              // SeatingRandoms: 0 the player deals, 1 seat 1 deals
+    std::vector<int> hands[4];    // dealer-relative; the player's stays empty
+    int taken[4];                 // by seat number
+    int totals[4];
+  };
+  const Row rows[] = {
+      {"the player deals: seat 1 copies the player, seat 3 seat 2",
+       0,
+       {{}, runsOf2x, runsOf1x3x, runsOf1x3xToo},
+       {0, 1, 0, 1},
+       {17000, 33000, 17000, 33000}},
+      {"seat 1 deals: the player (North) copies seat 3, seat 2 copies seat 1",
+       1,
+       {runsOf2x, runsOf2x, runsOf1x3x, {}},
+       {1, 0, 1, 0},
+       {33000, 17000, 33000, 17000}},
+  };
+  const int copied[5] = {69, 71, 11, 19, 39};  // the dealer and the next seat draw these in turn
+  const int others[5] = {41, 49, 51, 59, 61};  // the two seats after them draw these in turn
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FreshMatchState(3);
+    WallLayout layout;
+    for (int k = 0; k < 4; ++k) layout.hands[k] = row.hands[k];
+    for (int k = 0; k < 5; ++k) {
+      layout.draws.insert(layout.draws.end(), {copied[k], copied[k], others[k], others[k]});
+      layout.deadWall.insert(layout.deadWall.end(), {copied[k], copied[k]});
     }
-  });
-  RunMatch();
-  ASSERT_TRUE(checked);
-  EXPECT_EQ(taken[0], 0);
-  EXPECT_EQ(taken[1], 1);
-  EXPECT_EQ(taken[2], 0);
-  EXPECT_EQ(taken[3], 1);
-  EXPECT_EQ(totals[0], 17000);
-  EXPECT_EQ(totals[1], 33000);
-  EXPECT_EQ(totals[2], 17000);
-  EXPECT_EQ(totals[3], 33000);
-  EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
+    std::vector<int> raws = SeatingRandoms(row.dealerShift);
+    std::vector<int> wall = WallRandoms(BuildWallKinds(layout));
+    raws.insert(raws.end(), wall.begin(), wall.end());
+    QueueRandomValues(raws);
+    // The head after the fourth seat's fifth discard (20 draws after the deal).
+    bool checked = false;
+    int taken[4] = {}, totals[4] = {}, winds[4] = {};
+    InstallPolicy([](int) { return TsumogiriAction(); });
+    ObserveInvariants([&]() {
+      if (g_handNumber == 1 && g_wallRemaining == 50 && !checked) {
+        checked = true;
+        for (int s = 0; s < 4; ++s) {
+          taken[s] = g_manemanTaken[s];
+          totals[s] = g_points[s] + g_pendingPoints[s] + 1000 * g_riichi[s];
+          winds[s] = g_seatWind[s];
+        }
+        headless::CloseWindow();
+      }
+    });
+    RunMatch();
+    ASSERT_TRUE(checked);
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(winds[s], (s + 4 - row.dealerShift) % 4) << "seat " << s;
+      EXPECT_EQ(taken[s], row.taken[s]) << "seat " << s;
+      EXPECT_EQ(totals[s], row.totals[s]) << "seat " << s;
+    }
+    EXPECT_TRUE(Observed().failures.empty()) << Observed().failures[0];
+  }
 }
 
 }  // namespace
