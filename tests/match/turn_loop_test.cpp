@@ -151,41 +151,94 @@ TEST_F(TurnLoopTest, FourRiichiAbortAfterThePass) {
   }
 }
 
-TEST_F(TurnLoopTest, FourKansAbortUnlessOneSeatMadeThemAll) {
-  // Seat 1 holds three open kans; the player's concealed kan is the fourth.
-  Table(60);
-  Junk(1);
-  for (int i = 4; i < 14; ++i) g_hand[1][i] = 0;
-  g_melds[1][0] = OpenKanMeldCode(2, 21);
-  g_melds[1][1] = OpenKanMeldCode(2, 22);
-  g_melds[1][2] = OpenKanMeldCode(2, 23);
-  g_kanCount = 3;
-  SetHand(0, {11, 11, 11, 24, 25, 26, 34, 35, 36, 61, 61, 17, 18});
-  SetDraws({11});
-  g_wall[135] = 59;
-  Clicks({ActionButton::Kan, 0, TileStep(59)});
-  LoopRun run = RunFromThePlayersTurn();
-  EXPECT_TRUE(ScriptDone());
-  EXPECT_EQ(g_kanCount, 4);
-  EXPECT_EQ(run.heads, 1);
-  EXPECT_NE(g_turn, kTurnHandOver);
+// The draw screen's line naming the abort, as the hand's run drew it.
+bool FourKansLineDrawn() {
+  for (const headless::KitCall& call : headless::CallLog())
+    if (call.op == "DrawTextAt" && call.detail == "四カン流れ" && call.args[0] == 300 &&
+        call.args[1] == 290)
+      return true;
+  return false;
+}
 
-  // The player's fourth kan, added to its pon: four kans in one seat go on.
-  Table(60);
-  g_melds[0][0] = ConcealedKanMeldCode(12);
-  g_melds[0][1] = ConcealedKanMeldCode(13);
-  g_melds[0][2] = ConcealedKanMeldCode(14);
-  g_melds[0][3] = PonMeldCode(1, 15);
-  g_kanCount = 3;
-  SetHand(0, {59});
-  SetDraws({15});
-  g_wall[135] = 61;
-  Clicks({ActionButton::Kan, TileStep(15), TileStep(61)});
-  run = RunFromThePlayersTurn();
-  EXPECT_TRUE(ScriptDone());
-  EXPECT_EQ(g_kanCount, 4);
-  EXPECT_EQ(g_melds[0][3], AddedKanMeldCode(PonMeldCode(1, 15)));
-  EXPECT_EQ(run.heads, 2);
+TEST_F(TurnLoopTest, FourKansAbortUnlessOneSeatMadeThemAll) {
+  struct Row {
+    const char* name;
+    std::function<void()> setUp;  // after Table(60); leaves the script and g_turn
+    int wantKans;
+    int kanSeat, kanSlot, kanMeld;  // the kan just made
+    bool aborts;
+  };
+  const Row rows[] = {
+      {"seat 1 holds three open kans; the player's concealed kan is the fourth",
+       [] {
+         Junk(1);
+         for (int i = 4; i < 14; ++i) g_hand[1][i] = 0;
+         g_melds[1][0] = OpenKanMeldCode(2, 21);
+         g_melds[1][1] = OpenKanMeldCode(2, 22);
+         g_melds[1][2] = OpenKanMeldCode(2, 23);
+         g_kanCount = 3;
+         SetHand(0, {11, 11, 11, 24, 25, 26, 34, 35, 36, 61, 61, 17, 18});
+         SetDraws({11});
+         g_wall[135] = 59;
+         Clicks({ActionButton::Kan, 0, TileStep(59)});
+       },
+       4, 0, 0, ConcealedKanMeldCode(11), true},
+      {"the player's fourth kan, added to its pon: four kans in one seat go on",
+       [] {
+         g_melds[0][0] = ConcealedKanMeldCode(12);
+         g_melds[0][1] = ConcealedKanMeldCode(13);
+         g_melds[0][2] = ConcealedKanMeldCode(14);
+         g_melds[0][3] = PonMeldCode(1, 15);
+         g_kanCount = 3;
+         SetHand(0, {59});
+         SetDraws({15});
+         g_wall[135] = 61;
+         Clicks({ActionButton::Kan, TileStep(15), TileStep(61)});
+       },
+       4, 0, 3, AddedKanMeldCode(PonMeldCode(1, 15)), false},
+      {"the player holds four kans; seat 1 in riichi makes a fifth",
+       [] {
+         g_melds[0][0] = ConcealedKanMeldCode(11);
+         g_melds[0][1] = ConcealedKanMeldCode(17);
+         g_melds[0][2] = ConcealedKanMeldCode(27);
+         g_melds[0][3] = ConcealedKanMeldCode(31);
+         g_kanCount = 4;
+         SetHand(0, {59});
+         // Waiting on the 38 alone: a kan of the drawn 25 keeps the wait.
+         SetHand(1, {12, 13, 14, 22, 23, 24, 25, 25, 25, 33, 34, 35, 38});
+         g_riichi[1] = g_riichiDeclared[1] = 1;
+         SetDraws({25});
+         g_wall[135] = 19;
+         g_turn = 1;
+         Clicks({});
+       },
+       5, 1, 0, ConcealedKanMeldCode(25), true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Table(60);
+    row.setUp();
+    headless::SetCallLogging(true, true);
+    LoopRun run = RunFromThePlayersTurn();
+    const bool lineDrawn = FourKansLineDrawn();
+    headless::SetCallLogging(false);
+    EXPECT_TRUE(ScriptDone());
+    EXPECT_EQ(g_kanCount, row.wantKans);
+    EXPECT_EQ(g_melds[row.kanSeat][row.kanSlot], row.kanMeld);
+    if (row.aborts) {
+      // The pass that made the kan ends the hand with the abort: no next head,
+      // the four-kans draw screen, one more honba, the same hand.
+      EXPECT_EQ(run.heads, 1);
+      EXPECT_NE(g_turn, kTurnHandOver);
+      EXPECT_TRUE(lineDrawn);
+      EXPECT_EQ(g_honba, 1);
+    } else {
+      EXPECT_EQ(run.heads, 2);
+      EXPECT_FALSE(lineDrawn);
+      EXPECT_EQ(g_honba, 0);
+    }
+    EXPECT_EQ(g_handNumber, 1);
+  }
 }
 
 TEST_F(TurnLoopTest, TheFirstRiichiOfAHandChangesTheMusicOnce) {
