@@ -65,6 +65,83 @@ TEST(StoryScript, TheRuleCheckCatchesBrokenTexts) {
   for (const char* t : {"", "あい", "$あ$い", "2200点", "-Normal End-"}) EXPECT_EQ(RuleBreak(t), "") << t;
 }
 
+// The marks a row of the box must not begin with: closing brackets and
+// punctuation, the small kana, the long-vowel mark and the ellipses. Each is one
+// two-byte cell.
+const char* const kNoRowStart[] = {
+    "。", "、", "，", "．", "・", "：", "；", "？", "！", "）", "」", "』", "】", "〕", "〉", "》",
+    "］", "｝", "’", "”", "ゝ", "ゞ", "ヽ", "ヾ", "々", "ー", "～", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ",
+    "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ",
+    "ヶ", "…", "‥"};
+
+bool MayStartARow(const char* cell) {
+  for (const char* mark : kNoRowStart)
+    if (std::strcmp(cell, mark) == 0) return false;
+  return true;
+}
+
+// The first row, counted from the top of the window, that begins with a mark a
+// row must not begin with, in any frame the box shows of `text`: every typing
+// frame (n = 0, 2, ...) and the click wait, through the box's own walk, so the
+// rows break and scroll exactly as on screen. "" when there is none.
+std::string BadRowStart(const char* text) {
+  const int length = static_cast<int>(std::strlen(text));
+  for (int n = 0; n <= length; n += 2) {
+    const screens::WalkStop stop = n < length ? screens::WalkStop::Typing : screens::WalkStop::ClickWait;
+    screens::DialogueCell cells[screens::kDialogueCellCount];
+    const int count = screens::WalkDialogueText(text, n, stop, cells);
+    for (int i = 0; i < count; ++i) {
+      const bool rowStart = i == 0 || cells[i].y != cells[i - 1].y;
+      // Until more than 200 bytes are out the window shows the text from its
+      // first byte, which is the line's own start and may be anything.
+      const bool lineStart = i == 0 && n <= 200;
+      if (rowStart && !lineStart && !MayStartARow(cells[i].text))
+        return "row " + std::to_string((cells[i].y - cells[0].y) / 25) + " at " + std::to_string(n) +
+               " bytes shown";
+    }
+  }
+  return "";
+}
+
+TEST(StoryScript, NoRowOfTheBoxBeginsWithAClosingMark) {
+  for (int p = 0; p < screens::kStoryStepCount; ++p) {
+    for (int i = 0; i < kStorySteps[p].count; ++i) {
+      const screens::StoryBeat& b = kStorySteps[p].beats[i];
+      if (b.op != BeatOp::Line && b.op != BeatOp::Preview) continue;
+      EXPECT_EQ(BadRowStart(b.text), "") << "step " << p << " beat " << i;
+    }
+  }
+}
+
+TEST(StoryScript, TheRowCheckCatchesAMarkAloneOnARow) {
+  struct Case {
+    const char* text;
+    bool bad;
+  };
+  const Case cases[] = {
+      // 25 cells fill a row; the 26th cell starts the next one.
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねの。", true},
+      {"あいうえおかきくけこさしすせそたちつてとなに……", false},
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねの……", true},
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねのっ", true},
+      {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ", false},
+      // "$" takes no cell, so it moves the break.
+      {"$あ$いうえおかきくけこさしすせそたちつてとなにぬねの。", true},
+      {"$あいうえおかきくけこさしすせそたちつてとなにぬね$の。", true},
+      {"。あいう", false},  // the first row is the line's own start
+  };
+  for (const Case& c : cases) EXPECT_EQ(BadRowStart(c.text) != "", c.bad) << c.text;
+  // A long line scrolls by 40 bytes: its 21st cell heads the window from 202
+  // bytes shown on, though it stood inside the first row before.
+  std::string scrolled;
+  for (int i = 0; i < 20; ++i) scrolled += "あ";
+  scrolled += "。";
+  for (int i = 0; i < 100; ++i) scrolled += "い";
+  EXPECT_EQ(BadRowStart(scrolled.c_str()), "row 0 at 202 bytes shown");
+  scrolled.replace(40, 2, "う");
+  EXPECT_EQ(BadRowStart(scrolled.c_str()), "");
+}
+
 // The tails of each step's lines in order (0 narration or the preview line).
 const char* const kTails[screens::kStoryStepCount] = {
     "00000003333033333333", "333300",   "333314333313",        "333300",
@@ -141,6 +218,8 @@ TEST(StoryScript, TheEndingNarrationsScrollAndAreSigned) {
     const std::string sig(e.signature);
     ASSERT_GE(text.size(), sig.size());
     EXPECT_EQ(text.substr(text.size() - sig.size()), sig);
+    // The signature stands apart from the narration's last words.
+    EXPECT_EQ(text.substr(text.size() - sig.size() - 2, 2), "　");
     EXPECT_EQ(text.find('$'), std::string::npos);
     // Double-byte throughout before the signature.
     for (std::size_t i = 0; i < text.size() - sig.size(); i += 2)
