@@ -33,6 +33,11 @@ const KanCase kKanCases[] = {
     {"three_triplets_24", "222333444678p5s", "", "4p", 1},
     // The reading for white pairs 11 beside the run 11-12-13.
     {"pair_and_run", "11123m567p345s55z", "", "1m", 1},
+    // Five 13s (an ability makes the extra copies): the reading for 13 pairs
+    // 13 on the top tile of the run 11-12-13 beside the triplet 13. Only the
+    // pair-in-a-run shape forbids the kan, since the tile also stands in a
+    // triplet of that reading.
+    {"pair_on_the_top_of_a_run_beside_its_triplet", "1233333m567p345s", "", "3m", 1},
     // The reading for 22 holds the triplet 22 and the run 22-23-24.
     {"triplet_then_run", "22234555p345s55z", "", "5p", 1},
     // The reading for 24 holds the run 22-23-24 and the triplet 24.
