@@ -50,7 +50,7 @@ void BM_OptionsEditorPage(benchmark::State& state) {
   const int arrow = LoadImageFile("image\\yajirusi4.png", 0);
   g_bgmVolume = 128;
   for (auto _ : state) {
-    screens::DrawValueEditor(screens::kValueEditors[1], page, arrow);
+    screens::DrawValueEditor(screens::kOptionsRows[screens::OptionsRow::MusicVolume].editor, page, arrow);
     ClearDrawTarget();
   }
   benchmark::DoNotOptimize(headless::Pixel(330, 120));

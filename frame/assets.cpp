@@ -201,6 +201,8 @@ void ApplyEffectVolume() {
   for (int h : effects) SetSoundVolume(g_seVolume, h);
 }
 
+void ApplyMusicVolume() { SetSoundVolume(g_bgmVolume, g_bgmHandle); }
+
 void LoadCommonAssets() {
   LoadImageGrid("image\\suu.png", 10, 10, 1, 15, 20, g_digitImage, 0);
 

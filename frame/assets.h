@@ -68,6 +68,8 @@ extern int g_seatNameImage[kSeatCount];
 void LoadCommonAssets();
 // g_seVolume onto the eleven shared effects, in the order they were loaded.
 void ApplyEffectVolume();
+// g_bgmVolume onto the music now in g_bgmHandle.
+void ApplyMusicVolume();
 // Frees the previous match's character assets and loads those of the
 // characters now in g_seatCharacter.
 void LoadMatchAssets();

@@ -14,12 +14,6 @@
 
 namespace screens {
 
-const ValueEditor kValueEditors[3] = {
-    {&g_textWait, 10, 0, 90, {228, 70, 260, 110}, 228, 77, {308, 70, 340, 110}, 308, 77},
-    {&g_bgmVolume, 1, 0, 255, {240, 111, 280, 140}, 240, 111, {320, 111, 360, 140}, 320, 111},
-    {&g_seVolume, 1, 0, 255, {255, 140, 290, 180}, 255, 140, {335, 140, 370, 180}, 335, 140},
-};
-
 int SteppedValue(int value, int step, int lo, int hi) {
   // 64 bits: a value read from "save.bin" may sit anywhere in the int range.
   long long v = static_cast<long long>(value) + step;
@@ -28,13 +22,18 @@ int SteppedValue(int value, int step, int lo, int hi) {
   return static_cast<int>(v);
 }
 
+Rect OptionsRowHover(int row) { return {0, 85 + 32 * row, 250, 117 + 32 * row}; }
+
 void DrawOptionsMainPage(int mainPage) {
   DrawRect(0, 0, 801, 601, g_colorWhite, 1);
   DrawImage(0, 0, g_menuBackground, 1);
   DrawImage(0, 0, mainPage, 1);
-  DrawFormattedText(283, 87, g_colorWhite, "%d", g_textWait / 10);
-  DrawFormattedText(g_bgmVolume > 99 ? 285 : 291, 121, g_colorWhite, "%d", g_bgmVolume);
-  DrawFormattedText(g_seVolume > 99 ? 300 : 306, 150, g_colorWhite, "%d", g_seVolume);
+  for (const OptionsRowLine& line : kOptionsRows) {
+    const int* value = line.editor.value;
+    if (value == nullptr) continue;
+    const ValueText& t = line.text;
+    DrawFormattedText(*value > 99 ? t.wideX : t.x, t.y, g_colorWhite, "%d", *value / t.divisor);
+  }
 }
 
 void DrawValueEditor(const ValueEditor& e, int mainPage, int arrow) {
@@ -49,17 +48,11 @@ using namespace screens;
 
 namespace {
 
-constexpr int kBackRow = 10;
-constexpr int kMainRows[8] = {0, 1, 2, 3, 4, 5, 6, kBackRow};
-
-// Row n of the main page covers y 85 + 32n to 116 + 32n at the left.
-Rect MainRowHover(int row) { return {0, 85 + 32 * row, 250, 117 + 32 * row}; }
-
 // A value editor: a step at each new press on an arrow, and while the left
 // button stays on it a step 30 frames after the press and then every 2 frames.
 // Holding the right button leaves it; only then does a volume reach the sounds.
-void RunValueEditor(int row, int mainPage, int arrow) {
-  const ValueEditor& e = kValueEditors[row];
+void RunValueEditor(const OptionsRowLine& line, const OptionsPictures& pictures) {
+  const ValueEditor& e = line.editor;
   PlaySoundHandle(g_seConfirm, 1, 1);
   int repeatFrames = 0;  // frames since the last press; a repeat step comes at 30
   while (ProcessMessage() == 0 && !IsHeld(kMouseRight)) {
@@ -75,23 +68,57 @@ void RunValueEditor(int row, int mainPage, int arrow) {
     }
     ++repeatFrames;
     value = SteppedValue(value, 0, e.min, e.max);  // a value read from "save.bin" too
-    DrawValueEditor(e, mainPage, arrow);
+    DrawValueEditor(e, pictures.mainPage, pictures.arrow);
     EndFrame();
   }
-  if (row == 1) SetSoundVolume(g_bgmVolume, g_bgmHandle);
-  if (row == 2) ApplyEffectVolume();
+  if (line.onLeave != nullptr) line.onLeave();
   PlaySoundHandle(g_seConfirm, 1, 1);
 }
 
+void OpenRulesPage(const OptionsRowLine&, const OptionsPictures& pictures) {
+  RunRulesPage(pictures.rulesPage);
+}
+
 // Text speed and both volumes back to their start values, heard at once.
-void ResetSpeedAndVolumes() {
+void ResetSpeedAndVolumes(const OptionsRowLine&, const OptionsPictures&) {
   g_textWait = 20;
   g_bgmVolume = 80;
   g_seVolume = 80;
-  SetSoundVolume(g_bgmVolume, g_bgmHandle);
+  ApplyMusicVolume();
   ApplyEffectVolume();
   PlaySoundHandle(g_seConfirm, 1, 1);
 }
+
+void OpenErasePage(const OptionsRowLine&, const OptionsPictures&) { RunErasePage(); }
+
+void OpenTotalsPage(const OptionsRowLine&, const OptionsPictures&) { RunTotalsPage(); }
+
+}  // namespace
+
+namespace screens {
+
+const OptionsRowLine kOptionsRows[8] = {
+    // row, value editor: value, step, range, minus arrow (hit, drawn at), plus arrow;
+    // the value's place: x, x above 99, y, shown divided by; applied on leaving; the click
+    {OptionsRow::TextSpeed,
+     {&g_textWait, 10, 0, 90, {228, 70, 260, 110}, 228, 77, {308, 70, 340, 110}, 308, 77},
+     {283, 283, 87, 10}, nullptr, RunValueEditor},
+    {OptionsRow::MusicVolume,
+     {&g_bgmVolume, 1, 0, 255, {240, 111, 280, 140}, 240, 111, {320, 111, 360, 140}, 320, 111},
+     {291, 285, 121, 1}, ApplyMusicVolume, RunValueEditor},
+    {OptionsRow::EffectVolume,
+     {&g_seVolume, 1, 0, 255, {255, 140, 290, 180}, 255, 140, {335, 140, 370, 180}, 335, 140},
+     {306, 300, 150, 1}, ApplyEffectVolume, RunValueEditor},
+    {OptionsRow::Rules, {}, {}, nullptr, OpenRulesPage},
+    {OptionsRow::Reset, {}, {}, nullptr, ResetSpeedAndVolumes},
+    {OptionsRow::Erase, {}, {}, nullptr, OpenErasePage},
+    {OptionsRow::Totals, {}, {}, nullptr, OpenTotalsPage},
+    {OptionsRow::Back, {}, {}, nullptr, nullptr},  // left by the main loop
+};
+
+}  // namespace screens
+
+namespace {
 
 // The arrow moves in 11 frames that neither poll nor pump, and stops 2 pixels
 // a row short; the next frame puts it on its row.
@@ -107,15 +134,15 @@ void SlideArrow(int from, int to, int mainPage, int arrow) {
 
 int RunOptions() {
   g_mouseButtonsPrev = g_mouseButtons;
-  const int arrow = LoadImageFile("image\\yajirusi4.png", 0);
-  const int mainPage = LoadImageFile("image\\optiongamen.png", 0);
-  const int rulesPage = LoadImageFile("image\\optiongamen2.png", 0);
+  const OptionsPictures pictures = {LoadImageFile("image\\yajirusi4.png", 0),
+                                    LoadImageFile("image\\optiongamen.png", 0),
+                                    LoadImageFile("image\\optiongamen2.png", 0)};
   int row = 0;
   int arrowRow = 0;
 
   for (;;) {
     // The back row acts here: the click that ended the cursor loop on it is still held.
-    if (ProcessMessage() != 0 || (IsHeld(kMouseLeft) && row == kBackRow)) {
+    if (ProcessMessage() != 0 || (IsHeld(kMouseLeft) && row == OptionsRow::Back)) {
       PlaySoundHandle(g_seConfirm, 1, 1);
       break;
     }
@@ -131,31 +158,23 @@ int RunOptions() {
         rightPressed = true;
         break;
       }
-      for (int r : kMainRows)
-        if (IsMouseIn(MainRowHover(r))) row = r;
+      for (const OptionsRowLine& line : kOptionsRows)
+        if (IsMouseIn(OptionsRowHover(line.row))) row = line.row;
       if (row != arrowRow) {
         PlaySoundHandle(g_seCursor, 1, 1);
-        SlideArrow(arrowRow, row, mainPage, arrow);
+        SlideArrow(arrowRow, row, pictures.mainPage, pictures.arrow);
       }
       arrowRow = row;
-      DrawOptionsMainPage(mainPage);
-      DrawImage(-2, 32 * row + 77, arrow, 1);
+      DrawOptionsMainPage(pictures.mainPage);
+      DrawImage(-2, 32 * row + 77, pictures.arrow, 1);
       EndFrame();
     }
     if (rightPressed) break;  // silently
     // The row acts on the press; a closed window is left at the top of the loop.
     if (!leftPressed) continue;
 
-    switch (row) {
-      case 0:
-      case 1:
-      case 2: RunValueEditor(row, mainPage, arrow); break;
-      case 3: RunRulesPage(rulesPage); break;
-      case 4: ResetSpeedAndVolumes(); break;
-      case 5: RunErasePage(); break;
-      case 6: RunTotalsPage(); break;
-      default: break;
-    }
+    for (const OptionsRowLine& line : kOptionsRows)
+      if (line.row == row && line.act != nullptr) line.act(line, pictures);
     g_mouseButtonsPrev = kMouseLeft + kMouseRight;
   }
 
@@ -164,9 +183,9 @@ int RunOptions() {
   g_scene = Scene::BackToMenu;
   // After a close the settings of this visit are dropped: the old file stays.
   if (ProcessMessage() == 0) WriteSaveFile();
-  DeleteImage(arrow, 0);
-  DeleteImage(mainPage, 0);
-  DeleteImage(rulesPage, 0);
+  DeleteImage(pictures.arrow, 0);
+  DeleteImage(pictures.mainPage, 0);
+  DeleteImage(pictures.rulesPage, 0);
   DeleteSound(g_bgmHandle, 0);  // the main menu starts its music again
   return 0;
 }

@@ -126,6 +126,21 @@ void DrawChapterLines(int progress, int font);
 namespace screens {
 
 // ---- Options -----------------------------------------------------------------------
+// The main page's rows by number. Row n is hovered over (0, 85 + 32n, 250, 117 + 32n)
+// and its arrow rests at (-2, 77 + 32n); there are no rows 7-9, so the back row
+// stands lower than the others.
+namespace OptionsRow {
+inline constexpr int TextSpeed = 0;
+inline constexpr int MusicVolume = 1;
+inline constexpr int EffectVolume = 2;
+inline constexpr int Rules = 3;
+inline constexpr int Reset = 4;
+inline constexpr int Erase = 5;
+inline constexpr int Totals = 6;
+inline constexpr int Back = 10;
+}  // namespace OptionsRow
+Rect OptionsRowHover(int row);
+
 // A value editor of the main page: its value, step and range, and the two
 // arrows' hit rectangles and drawing positions.
 struct ValueEditor {
@@ -136,7 +151,29 @@ struct ValueEditor {
   Rect plus;
   int plusX, plusY;
 };
-extern const ValueEditor kValueEditors[3];  // text speed, music volume, effect volume
+// Where an edited value is written on the main page: value / divisor at (x, y),
+// or at (wideX, y) when the value is above 99.
+struct ValueText {
+  int x, wideX, y, divisor;
+};
+// The three pictures the options screen loads on entry.
+struct OptionsPictures {
+  int arrow, mainPage, rulesPage;
+};
+// One row of the main page, all it does: its number, its value editor and the
+// value's place (rows 0-2; the other rows' editor value is null), what leaving
+// the editor applies (null: nothing) and what a click on the row runs (null for
+// the back row, which the main loop leaves by).
+struct OptionsRowLine {
+  int row;
+  ValueEditor editor;
+  ValueText text;
+  void (*onLeave)();
+  void (*act)(const OptionsRowLine& line, const OptionsPictures& pictures);
+};
+// Rows 0-6 at their own numbers' places, then the back row; the hover tests
+// them in this order.
+extern const OptionsRowLine kOptionsRows[8];
 // value + step held within [lo, hi], without overflow.
 int SteppedValue(int value, int step, int lo, int hi);
 // White, the menu background, the main page picture and the three values.

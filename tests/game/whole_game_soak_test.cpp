@@ -76,9 +76,10 @@ std::vector<Target> ScreenTargets() {
   // The options' main page: rows 0-6 and the back row (row 10).
   for (int row : {0, 1, 2, 3, 4, 5, 6, 10}) t.push_back({{0, 85 + 32 * row, 250, 117 + 32 * row}, 2});
   // The three value editors' arrows.
-  for (const screens::ValueEditor& e : screens::kValueEditors) {
-    t.push_back({e.minus, 2});
-    t.push_back({e.plus, 2});
+  for (const screens::OptionsRowLine& line : screens::kOptionsRows) {
+    if (line.editor.value == nullptr) continue;
+    t.push_back({line.editor.minus, 2});
+    t.push_back({line.editor.plus, 2});
   }
   // The rules page: eleven switches, the time, the reset and the back row.
   for (int n = 0; n < 13; ++n) t.push_back({{30, 85 + 32 * n, 450, 117 + 32 * n}, 1});

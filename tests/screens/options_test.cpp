@@ -239,7 +239,7 @@ class OptionsEditorSteps : public OptionsTest, public ::testing::WithParamInterf
 
 TEST_P(OptionsEditorSteps, EachClickStepsOnceWithinTheRange) {
   const StepCase& c = GetParam();
-  const screens::ValueEditor& e = screens::kValueEditors[c.row];
+  const screens::ValueEditor& e = screens::kOptionsRows[c.row].editor;
   *e.value = c.start;
   int f = OpenRow(5, c.row);
   for (int i = 0; i < c.plus; ++i, f += 6) ClickAt(f, e.plus.x1 + 5, e.plus.y1 + 5);
@@ -265,7 +265,7 @@ class OptionsEditorArrows : public OptionsTest, public ::testing::WithParamInter
 
 TEST_P(OptionsEditorArrows, AreHiddenAtTheLimits) {
   const ArrowCase& c = GetParam();
-  const screens::ValueEditor& e = screens::kValueEditors[c.row];
+  const screens::ValueEditor& e = screens::kOptionsRows[c.row].editor;
   *e.value = c.value;
   OpenRow(5, c.row);
   headless::QueueClose(40);
