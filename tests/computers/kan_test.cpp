@@ -389,23 +389,50 @@ TEST_F(ComputerKan, ADroppedFalseRonLeavesTheRobbersWinAsSettled) {
   }
 }
 
+// The player's ron on seat 2's added kan of 27, with no computer claiming
+// it: a valid win robs the kan; the same ron in furiten (a 27 in the
+// player's own river) is a chombo, paid by the player as the dealer's
+// reversed mangan.
 TEST_F(ComputerKan, PlayerRobsAnAddedKan) {
-  PlayerAnswers(true);
-  Hand(0, {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38});
-  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
-  g_melds[2][0] = PonMeldCode(1, 27);
-  g_callCount[2] = 1;
-  g_hand[2][13] = 27;
-  g_seatCharacter[2] = 60;
-  g_turn = 2;
-  SetWall({}, {19});
-  EXPECT_EQ(TryComputerOwnKan(2), 1);
-  EXPECT_EQ(g_chomboFlag, 0);
-  EXPECT_GT(Total(0), 25000);
-  EXPECT_LT(Total(2), 25000);
-  EXPECT_EQ(Total(1), 25000);
-  EXPECT_EQ(Total(3), 25000);
-  ExpectZeroSum();
+  struct Row {
+    const char* what;
+    bool furiten;
+  } rows[] = {
+      {"a valid ron robs the kan", false},
+      {"a ron in furiten is a chombo", true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    PlayerAnswers(true);
+    Hand(0, {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38});
+    if (r.furiten) computer_test::SetRiver(0, {27});
+    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_melds[2][0] = PonMeldCode(1, 27);
+    g_callCount[2] = 1;
+    g_hand[2][13] = 27;
+    g_seatCharacter[2] = 60;
+    g_turn = 2;
+    SetWall({}, {19});
+    EXPECT_EQ(TryComputerOwnKan(2), 1);
+    if (r.furiten) {
+      EXPECT_EQ(g_chomboFlag, 1);
+      EXPECT_EQ(g_furitenRon, 1);
+      EXPECT_EQ(g_dealerShare, -4000);
+      EXPECT_EQ(g_nonDealerShare, -2000);
+      EXPECT_EQ(Total(0), 25000 - 12000);
+      for (int s = 1; s < kSeatCount; ++s) EXPECT_EQ(Total(s), 25000 + 4000) << s;
+    } else {
+      EXPECT_EQ(g_chomboFlag, 0);
+      EXPECT_EQ(g_furitenRon, 0);
+      EXPECT_GT(Total(0), 25000);
+      EXPECT_LT(Total(2), 25000);
+      EXPECT_EQ(Total(1), 25000);
+      EXPECT_EQ(Total(3), 25000);
+    }
+    EXPECT_EQ(g_wall[kWallSize - 1], 19);  // no replacement tile was drawn
+    ExpectZeroSum();
+  }
 }
 
 TEST_F(ComputerKan, ConcealedTerminalKanIsRobbedOnlyByThirteenOrphans) {
