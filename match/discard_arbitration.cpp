@@ -24,7 +24,7 @@ struct PlayerAnswer {
 // The player's answer to a computer seat's discard, under the time limit;
 // Pon, Chi and Kan are offered only where the table allows them at all.
 PlayerAnswer AskPlayer(int d) {
-  SetActionButtons(2);
+  SetActionButtons(InputPhase::Answer);
   if (d != 3) g_uiState[ActionButton::Chi] = 0;
   if (g_riichi[0] == 1 || g_wallRemaining == 0) {
     g_uiState[ActionButton::Pon] = 0;
@@ -32,7 +32,7 @@ PlayerAnswer AskPlayer(int d) {
     g_uiState[ActionButton::Kan] = 0;
   }
   if (g_kanCount == 4) g_uiState[ActionButton::Kan] = 0;
-  WaitForPlayerChoice(-1);
+  WaitForPlayerChoice(ChoiceMode::TimedAnswer);
   PlayerAnswer a;
   a.ron = g_uiState[ActionButton::Ron] == UiState::Chosen;
   a.pon = g_uiState[ActionButton::Pon] == UiState::Chosen;

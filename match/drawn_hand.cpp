@@ -149,7 +149,7 @@ void DrawDrawScreen(int kind, bool illegal, const int tenpai[kSeatCount], int ti
 
 void ResolveDrawnHand(int kind) {
   SetDefaultFontSize(16);
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   g_uiState[ActionButton::Cancel] = 0;
   g_tsumoFlag = 1;
   g_turn = 0;

@@ -58,11 +58,11 @@ void SettleComputerRobbing(int s, int maker, int k) {
 
 // The player's chance at a computer's kan tile: only Ron and Cancel are lit.
 bool PlayerChoosesRon() {
-  SetActionButtons(2);
+  SetActionButtons(InputPhase::Answer);
   g_uiState[ActionButton::Pon] = UiState::Off;
   g_uiState[ActionButton::Chi] = UiState::Off;
   g_uiState[ActionButton::Kan] = UiState::Off;
-  WaitForPlayerChoice(-1);
+  WaitForPlayerChoice(ChoiceMode::TimedAnswer);
   return g_uiState[ActionButton::Ron] == UiState::Chosen;
 }
 

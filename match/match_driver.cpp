@@ -24,7 +24,7 @@ bool AnySeatBelowZero() {
 
 // After a hand that ended with a penalty: frames until a new left press.
 void WaitForClickAfterPenalty() {
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   g_uiState[ActionButton::Cancel] = 0;
   PollMouse();
   while (ProcessMessage() == 0) {
@@ -81,7 +81,7 @@ int RunMatch() {
     if (h == 9 && latch == 0) latch = 1;
     if (h == 13 && latch == 1) latch = 2;
 
-    SetActionButtons(0);
+    SetActionButtons(InputPhase::Idle);
     g_uiState[ActionButton::Cancel] = 0;
     for (int s = 0; s < kSeatCount; ++s)
       if (g_seatWind[s] == Wind::East) g_turn = s;

@@ -17,10 +17,27 @@ int PonOf(int seat, int k);
 void MarkHonourPonLiability(int caller, int discarder, int t);
 
 // ---- Player input ----------------------------------------------------------------
+// InputPhase: which targets SetActionButtons lights, by what the player is asked.
+namespace InputPhase {
+inline constexpr int SeatingDraw = -1;  // the five seating lots, slots 8-12
+inline constexpr int Idle = 0;          // nothing to choose (before a chi or own-kan choice too)
+inline constexpr int OwnTurn = 1;       // the occupied hand slots, Tsumo, Kan and Riichi
+inline constexpr int Answer = 2;  // another seat's discard or kan tile: Ron, Pon, Chi, Kan, Cancel
+}  // namespace InputPhase
+
+// ChoiceMode: how WaitForPlayerChoice waits and marks the choice.
+namespace ChoiceMode {
+inline constexpr int TimedAnswer = -1;  // answering a discard or kan tile, under the time limit
+inline constexpr int OwnTurn = 0;       // the own turn and the own-kan choice, no limit
+inline constexpr int PickOne = 1;       // one target picked (seating lot, chi partner tile)
+}  // namespace ChoiceMode
+
 // Screen rectangle (x1, y1, x2, y2), half-open, of a target 0-13 or 20-26.
 void TargetRect(int target, int* x1, int* y1, int* x2, int* y2);
+// Fills g_uiState for an InputPhase; any other value changes nothing.
 void SetActionButtons(int phase);
 int HitTestHandAndButtons();
+// Runs frames until the player chooses an enabled target and marks it (ChoiceMode).
 void WaitForPlayerChoice(int mode);
 
 // ---- Wall, draws, deal and sort ----------------------------------------------------

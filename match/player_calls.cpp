@@ -44,7 +44,7 @@ int MakePlayerPon(int t) {
 int MakePlayerChi(int t) {
   const int savedTurn = g_turn;
   const int d = g_turn;
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   for (int i = 0; i < 13; ++i) {
     for (int j = i + 1; j < 13; ++j) {
       int a = g_hand[0][i], b = g_hand[0][j];
@@ -53,7 +53,7 @@ int MakePlayerChi(int t) {
     }
   }
   g_turn = 0;
-  WaitForPlayerChoice(1);
+  WaitForPlayerChoice(ChoiceMode::PickOne);
   g_turn = savedTurn;
 
   if (g_uiState[ActionButton::Cancel] == UiState::Picked) {

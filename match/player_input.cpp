@@ -11,8 +11,31 @@ int g_waitsWithNoTarget;
 #endif
 
 namespace {
+constexpr int kButtonCount = ActionButton::Cancel - ActionButton::Tsumo + 1;
+
 // x1 of the buttons 20-26; all are 70 wide and span y 550-590. Tsumo and Ron share a place.
-constexpr int kButtonX[7] = {450, 450, 50, 150, 250, 350, 550};
+constexpr int kButtonX[kButtonCount] = {450, 450, 50, 150, 250, 350, 550};
+
+// The hand slots a phase lights.
+enum class HandTargets { None, Occupied, SeatingLots };
+constexpr int kFirstLotSlot = 8;  // the five seating lots lie in slots 8-12
+constexpr int kLastLotSlot = 12;
+
+// What each phase lights: the hand slots, whether the unused entries 14-19
+// are cleared, and the buttons Tsumo, Ron, Pon, Chi, Kan, Riichi, Cancel.
+struct PhaseTargets {
+  int phase;
+  HandTargets hand;
+  bool clearsUnused;
+  int buttons[kButtonCount];
+};
+constexpr PhaseTargets kPhaseTargets[] = {
+    // phase                  hand slots                14-19   Tsu Ron Pon Chi Kan Rii Can
+    {InputPhase::SeatingDraw, HandTargets::SeatingLots, true,  {0,  0,  0,  0,  0,  0,  0}},
+    {InputPhase::Idle,        HandTargets::None,        true,  {0,  0,  0,  0,  0,  0,  1}},
+    {InputPhase::OwnTurn,     HandTargets::Occupied,    false, {1,  0,  0,  0,  1,  1,  0}},
+    {InputPhase::Answer,      HandTargets::None,        false, {0,  1,  1,  1,  1,  0,  1}},
+};
 }  // namespace
 
 void TargetRect(int target, int* x1, int* y1, int* x2, int* y2) {
@@ -32,38 +55,19 @@ void TargetRect(int target, int* x1, int* y1, int* x2, int* y2) {
 }
 
 void SetActionButtons(int phase) {
-  switch (phase) {
-    case 0:
-      for (int i = 0; i < kUiTargets; ++i) g_uiState[i] = 0;
-      g_uiState[ActionButton::Cancel] = 1;
-      break;
-    case 1:
-      for (int i = 0; i < kHandSlots; ++i) g_uiState[i] = g_hand[0][i] != 0 ? 1 : 0;
-      g_uiState[ActionButton::Tsumo] = 1;
-      g_uiState[ActionButton::Ron] = 0;
-      g_uiState[ActionButton::Pon] = 0;
-      g_uiState[ActionButton::Chi] = 0;
-      g_uiState[ActionButton::Kan] = 1;
-      g_uiState[ActionButton::Riichi] = 1;
-      g_uiState[ActionButton::Cancel] = 0;
-      break;
-    case 2:
-      for (int i = 0; i < kHandSlots; ++i) g_uiState[i] = 0;
-      g_uiState[ActionButton::Tsumo] = 0;
-      g_uiState[ActionButton::Ron] = 1;
-      g_uiState[ActionButton::Pon] = 1;
-      g_uiState[ActionButton::Chi] = 1;
-      g_uiState[ActionButton::Kan] = 1;
-      g_uiState[ActionButton::Riichi] = 0;
-      g_uiState[ActionButton::Cancel] = 1;
-      break;
-    case -1:
-      for (int i = 0; i < kUiTargets; ++i) g_uiState[i] = 0;
-      for (int i = 8; i <= 12; ++i) g_uiState[i] = 1;
-      break;
-    default:
-      break;
+  const PhaseTargets* row = nullptr;
+  for (const PhaseTargets& r : kPhaseTargets)
+    if (r.phase == phase) row = &r;
+  if (row == nullptr) return;
+  for (int i = 0; i < kHandSlots; ++i) {
+    int on = 0;
+    if (row->hand == HandTargets::Occupied) on = g_hand[0][i] != 0 ? 1 : 0;
+    if (row->hand == HandTargets::SeatingLots) on = i >= kFirstLotSlot && i <= kLastLotSlot ? 1 : 0;
+    g_uiState[i] = on;
   }
+  if (row->clearsUnused)
+    for (int i = kHandSlots; i < ActionButton::Tsumo; ++i) g_uiState[i] = 0;
+  for (int b = 0; b < kButtonCount; ++b) g_uiState[ActionButton::Tsumo + b] = row->buttons[b];
 }
 
 int HitTestHandAndButtons() {
@@ -95,14 +99,14 @@ void WaitForPlayerChoice(int mode) {
     if (!IsNewPress(kMouseLeft)) choice = -1;
     if (g_uiState[ActionButton::Cancel] != 0 && (g_mouseButtons & kMouseRight) != 0)
       choice = ActionButton::Cancel;
-    if (mode == -1 && g_responseFrames >= g_timeLimit) return;
+    if (mode == ChoiceMode::TimedAnswer && g_responseFrames >= g_timeLimit) return;
     ++g_responseFrames;
   }
   if (choice == -1) {
     g_scene = Scene::Quit;
     return;
   }
-  if (mode == 1) {
+  if (mode == ChoiceMode::PickOne) {
     g_uiState[choice] = UiState::Picked;
   } else {
     if (g_uiState[choice] == UiState::Enabled)

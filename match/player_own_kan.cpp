@@ -50,7 +50,7 @@ int AddedKan(int slot) {
 }  // namespace
 
 int MakePlayerOwnKan() {
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   int drawn = 0;
   for (int i = kHandSlots - 1; i >= 0 && drawn == 0; --i) drawn = g_hand[0][i];
   SortHand(0);
@@ -62,7 +62,7 @@ int MakePlayerOwnKan() {
   for (int i = 0; i < kHandSlots; ++i) {
     if (g_hand[0][i] != 0 && PonOf(0, g_hand[0][i]) >= 0) g_uiState[i] = UiState::AddedKanEnabled;
   }
-  WaitForPlayerChoice(0);
+  WaitForPlayerChoice(ChoiceMode::OwnTurn);
 
   if (g_uiState[ActionButton::Cancel] == UiState::Chosen) {
     PlaySoundHandle(g_seCancel, 1, 1);

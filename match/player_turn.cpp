@@ -60,7 +60,7 @@ bool RiichiKanWouldBeIllegal(int drawnSlot) {
 // taken back.
 void SetTurnTargets(bool rebuild) {
   const bool riichiPending = g_riichiDeclared[0] == 1 && g_riichi[0] == 0;
-  if (!riichiPending || rebuild) SetActionButtons(1);
+  if (!riichiPending || rebuild) SetActionButtons(InputPhase::OwnTurn);
   const int drawn = LastOccupiedSlot();
   if (g_playerAfterCall == 2) g_uiState[ActionButton::Tsumo] = 0;
   if (g_kanCount == 4) g_uiState[ActionButton::Kan] = 0;
@@ -98,7 +98,7 @@ void SetTurnTargets(bool rebuild) {
 int WaitForTurnChoice() {
   int before[kUiTargets];
   for (int i = 0; i < kUiTargets; ++i) before[i] = g_uiState[i];
-  WaitForPlayerChoice(0);
+  WaitForPlayerChoice(ChoiceMode::OwnTurn);
   for (int i = 0; i < kUiTargets; ++i)
     if (g_uiState[i] != before[i]) return i;
   return -1;
@@ -172,7 +172,7 @@ void RunPlayerTurn() {
       PlaySoundHandle(g_voiceKan[0], 1, 1);
       const int r = MakePlayerOwnKan();
       if (r == 1) {
-        SetActionButtons(1);
+        SetActionButtons(InputPhase::OwnTurn);
         break;
       }
       if (r == 0) {

@@ -260,7 +260,7 @@ void ShowWinResult(int winner) {
   }
   SetDefaultFontSize(16);
   const bool ronChosen = g_uiState[ActionButton::Ron] == UiState::Chosen;
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   g_uiState[ActionButton::Cancel] = 0;
   g_turn = 0;
 

@@ -88,8 +88,8 @@ void DecideSeatsAndDealer() {
     }
   }
 
-  SetActionButtons(-1);
-  WaitForPlayerChoice(1);
+  SetActionButtons(InputPhase::SeatingDraw);
+  WaitForPlayerChoice(ChoiceMode::PickOne);
   int lastPlace = 0;
   for (int slot = 8; slot <= 12; ++slot) {
     if (g_uiState[slot] != UiState::Picked) continue;
@@ -103,7 +103,7 @@ void DecideSeatsAndDealer() {
     break;
   }
   if (g_seatWind[0] == kExtraLotWind) {
-    WaitForPlayerChoice(1);
+    WaitForPlayerChoice(ChoiceMode::PickOne);
     for (int slot = 8; slot <= 12; ++slot) {
       if (g_uiState[slot] != UiState::Picked || g_hand[0][slot] == 0) continue;
       int lot = g_hand[0][slot];

@@ -81,7 +81,7 @@ bool PlayPass(int p, int* riichiMusicStarted, bool* seatBelowZero) {
     if (g_riichiDeclared[s] > 0 && g_riichi[s] == 0) g_riichiTileIndex[s] = g_riverCount[s];
     if (g_riverCount[s] >= 0 && g_riverCount[s] < kRiverSlots && g_river[s][g_riverCount[s]] != 0) {
       if (s == 0) {
-        SetActionButtons(0);
+        SetActionButtons(InputPhase::Idle);
         g_uiState[ActionButton::Cancel] = 0;
       }
       DrawBoard();
@@ -101,7 +101,7 @@ bool PlayPass(int p, int* riichiMusicStarted, bool* seatBelowZero) {
     }
   }
 
-  SetActionButtons(0);
+  SetActionButtons(InputPhase::Idle);
   g_uiState[ActionButton::Cancel] = 0;
   if (g_ruleKuikae == 1) g_kuikaeTile[0] = g_kuikaeTile[1] = 0;
   if (g_kanCount > 4) {

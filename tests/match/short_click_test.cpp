@@ -32,15 +32,19 @@ TEST_F(ShortClickTest, APressAndReleaseInOneFrameChooses) {
     int wantTarget, wantMark, wantFrames;
   };
   const Row rows[] = {
-      {"a hand tile in the player's turn", 0, 0, 1, {{6, 4, 1}, {6, 4, 0}}, 4, 2, 6},
-      {"the lit Ron button of a question", -1, 300, 2,
+      {"a hand tile in the player's turn", ChoiceMode::OwnTurn, 0, InputPhase::OwnTurn,
+       {{6, 4, 1}, {6, 4, 0}}, 4, 2, 6},
+      {"the lit Ron button of a question", ChoiceMode::TimedAnswer, 300, InputPhase::Answer,
        {{9, ActionButton::Ron, 1}, {9, ActionButton::Ron, 0}}, ActionButton::Ron, 2, 9},
-      {"the lit Pon button of a question", -1, 300, 2,
+      {"the lit Pon button of a question", ChoiceMode::TimedAnswer, 300, InputPhase::Answer,
        {{9, ActionButton::Pon, 1}, {9, ActionButton::Pon, 0}}, ActionButton::Pon, 2, 9},
-      {"a short right click passes a question", -1, 300, 2, {{7, -1, 2}, {7, -1, 0}},
-       ActionButton::Cancel, 2, 7},
-      {"pressed on the tile, let go off it: the tile", 0, 0, 1, {{5, 3, 1}, {5, -1, 0}}, 3, 2, 5},
-      {"held over several frames: one choice as before", 0, 0, 1, {{4, 8, 1}, {12, 8, 0}}, 8, 2, 4},
+      {"a short right click passes a question", ChoiceMode::TimedAnswer, 300, InputPhase::Answer,
+       {{7, -1, 2}, {7, -1, 0}}, ActionButton::Cancel, 2, 7},
+      {"pressed on the tile, let go off it: the tile", ChoiceMode::OwnTurn, 0, InputPhase::OwnTurn,
+       {{5, 3, 1}, {5, -1, 0}}, 3, 2, 5},
+      {"held over several frames: one choice as before", ChoiceMode::OwnTurn, 0,
+       InputPhase::OwnTurn,
+       {{4, 8, 1}, {12, 8, 0}}, 8, 2, 4},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -62,13 +66,13 @@ TEST_F(ShortClickTest, APressAndReleaseInOneFrameChooses) {
 }
 
 TEST_F(ShortClickTest, TwoShortClicksInTwoFramesAreTwoChoices) {
-  SetActionButtons(1);
+  SetActionButtons(InputPhase::OwnTurn);
   QueueMouseSteps({{3, 2, 1}, {3, 2, 0}, {5, 9, 1}, {5, 9, 0}});
-  WaitForPlayerChoice(0);
+  WaitForPlayerChoice(ChoiceMode::OwnTurn);
   EXPECT_EQ(g_uiState[2], 2);
   EXPECT_EQ(headless::FrameCount(), 3);
-  SetActionButtons(1);
-  WaitForPlayerChoice(0);
+  SetActionButtons(InputPhase::OwnTurn);
+  WaitForPlayerChoice(ChoiceMode::OwnTurn);
   EXPECT_EQ(g_uiState[9], 2);
   EXPECT_NE(g_uiState[2], 2);
   EXPECT_EQ(headless::FrameCount(), 5);

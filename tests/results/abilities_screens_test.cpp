@@ -126,7 +126,7 @@ TEST_F(AbilityScreens, TheMarkedTilesCarryTheDealInMark) {
   computer_test::SetHand(1, {12, 13, 14, 15, 16, 17, 22, 23, 24, 33, 34, 35, 38});
   g_riichi[1] = g_riichiDeclared[1] = 1;
   g_hand[0][13] = 38;
-  SetActionButtons(1);
+  SetActionButtons(InputPhase::OwnTurn);
   DrawBoard();
   const std::vector<std::uint32_t> unmarked = BackBuffer();
   ClearDrawTarget();

@@ -211,7 +211,7 @@ TEST_F(EndDecisionTest, AYesLeftByThePlayersScreenIsNotAskedAgainOnASecondRonsSc
 TEST_F(EndDecisionTest, AChosenRonIsChosenAgainAfterTheScreenAndOnlyThen) {
   for (int ron : {UiState::Chosen, UiState::Enabled, UiState::Off}) {
     results_test::QuietTable();
-    SetActionButtons(2);
+    SetActionButtons(InputPhase::Answer);
     g_uiState[ActionButton::Ron] = ron;
     int ronDuring = -9;
     headless::SetFrameHook([&](int) { ronDuring = g_uiState[ActionButton::Ron]; });
