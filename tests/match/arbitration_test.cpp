@@ -71,6 +71,8 @@ TEST(ArbitrationTest, TheDiscardersOrderOfCalls) {
       {"d0: a pon beats seat 1's chi", 0, {None, Chi, Pon, None}, -1, 2, PonMeldCode(2, 25), 5},
       {"d0: pons go before open kans", 0, {None, Kan, None, Pon}, -1, 3, PonMeldCode(3, 25), 6},
       {"d0: only seat 1 may chi", 0, {None, None, Chi, None}, -1, -1, 0, 0},
+      {"d0: a computer's open kan goes before seat 1's chi", 0, {None, Chi, Kan, None}, -1, 2,
+       OpenKanMeldCode(2, 25), 5},
       {"d0: a ron beats every call", 0, {None, Ron, Pon, None}, -1, 1, 0, 0},
       {"d1: the player's pon beats seat 2's chi", 1, {Pon, None, Chi, None}, P, 0, PonMeldCode(1, 25), 7},
       {"d1: an open kan goes before the player's pon", 1, {Pon, None, None, Kan}, P, 3, OpenKanMeldCode(1, 25), 6},
@@ -93,6 +95,7 @@ TEST(ArbitrationTest, TheDiscardersOrderOfCalls) {
         case None: break;
       }
     }
+    g_wall[135] = 59;  // the replacement tile of an open kan
     if (row.seat[0] == Pon) HandOf(0, {25, 25});
     if (row.seat[0] == Chi) HandOf(0, {23, 24});
     std::vector<int> steps;
@@ -124,6 +127,19 @@ TEST(ArbitrationTest, TheDiscardersOrderOfCalls) {
       EXPECT_EQ(g_river[row.d][0], 0);  // the called slot is left empty
       EXPECT_EQ(g_riverCount[row.d], 0);  // and takes the discarder's next discard
       EXPECT_EQ(g_claimedFromRiver[row.d][0], 25);
+      if (row.seat[row.wantCaller] == Kan) {
+        // The open kan draws its replacement tile at once, its indicator
+        // waits for the discard, and the discarder answers for the
+        // replacement tile.
+        EXPECT_EQ(g_hand[row.wantCaller][13], 59);
+        EXPECT_EQ(g_wall[135], 0);
+        EXPECT_EQ(g_kanPending, 1);
+        EXPECT_EQ(g_kanCount, 0);
+        EXPECT_EQ(g_liableSeat[row.wantCaller], row.d);
+        EXPECT_EQ(g_computerAfterCall, 1);
+      } else {
+        EXPECT_EQ(g_wall[135], 59);
+      }
     } else {
       EXPECT_EQ(g_river[row.d][0], 25);
       EXPECT_EQ(g_riverCount[row.d], 1);
