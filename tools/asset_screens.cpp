@@ -80,7 +80,8 @@ void Screens() {
       }
   });
   // The option pages lie over the menu background: a heading, and on the main
-  // page the row captions (row n at y 85 + 32n, the back row at 405).
+  // page the row captions, each centred on the height of the arrow that rests
+  // beside it (the arrow's tip at y 95 + 32n for row n, 415 for the back row).
   Picture("optiongamen.png", 800, 600, [](Canvas& c) {
     const Rgb edge{0, 0, 0};
     c.Fill(0, 0, 800, 60, {20, 30, 60});
@@ -89,8 +90,8 @@ void Screens() {
                                               U"ルール設定", U"初期設定に戻す", U"データ消去",
                                               U"成績"};
     for (int n = 0; n < 7; ++n)
-      c.Text(kRowsText[n], 130, 101 + 32 * n, 20, kWhite, &edge, true);
-    c.Text(U"戻る", 130, 421, 20, kWhite, &edge, true);
+      c.Text(kRowsText[n], 130, 95 + 32 * n, 20, kWhite, &edge, true);
+    c.Text(U"戻る", 130, 415, 20, kWhite, &edge, true);
   });
   Picture("optiongamen2.png", 800, 600, [](Canvas& c) {
     const Rgb edge{0, 0, 0};
@@ -99,23 +100,33 @@ void Screens() {
   });
 
   // Story: portraits, backgrounds, chapter pictures and cards.
+  // A portrait stands in its slot with its top-left corner 130 above the
+  // message window; the speech bubble's tail lies over it at x 150-190,
+  // y 206-246 of the picture whatever the slot, so the name is written on the
+  // chest, between the face and the tail.
+  constexpr double kStoryNameAt = 0.62;
   const char* kPortraits[] = {"rizo00", "belu00", "belu01", "belu02", "belu03", "dexa00",
                               "dexa01", "fuvo01", "gile00", "gile02", "pima01", "wecu01",
                               "lobi01", "mosu00", "mosu01", "qaro01", "zeti00", "zeti01"};
   for (const char* p : kPortraits) {
     const std::string name(p);
     const Character* ch = ByPrefix(name.substr(0, name.size() - 2));
-    Portrait(name + ".png", 300, 270, *ch, name.back() - '0' == 2 ? 2 : name.back() == '3' ? 1 : 0);
+    Portrait(name + ".png", 300, 270, *ch, name.back() - '0' == 2 ? 2 : name.back() == '3' ? 1 : 0,
+             kStoryNameAt);
   }
   const Character vino{"vino", U"ヴィノ", {200, 200, 220}};
-  Portrait("vino00.png", 300, 270, vino, 1);
+  Portrait("vino00.png", 300, 270, vino, 1, kStoryNameAt);
   Scene("bakuhatu.png", 800, 600, {250, 120, 20}, {90, 10, 0}, U"");
   Scene("ryakudatu.png", 800, 600, {90, 80, 70}, {30, 20, 20}, U"");
   Scene("sinbun.png", 800, 600, {230, 225, 210}, {190, 185, 170}, U"");
   Scene("dexaie.png", 800, 600, {200, 170, 130}, {120, 90, 60}, U"");
   Scene("nagare.png", 800, 600, {20, 20, 60}, {80, 20, 80}, U"次回予告", 64);
+  // The chapters are named as the save files name them: "第一話" to "第六話",
+  // "最終話", and the hidden chapter "オニ".
+  const std::u32string_view kChapterNames[8] = {U"第一話", U"第二話", U"第三話", U"第四話",
+                                                U"第五話", U"第六話", U"最終話", U"オニ"};
   for (int n = 1; n <= 8; ++n) {
-    const std::u32string chapter = n == 8 ? U"隠し章" : Join(U"第", Num(n), U"章");
+    const std::u32string_view chapter = kChapterNames[n - 1];
     Scene(Name("title", n, ".png"), 800, 500, {40, 40, 90}, {10, 10, 30}, chapter, 72);
     Caption(Name("d", n, "w.png"), 800, 100, chapter, 48, kWhite, true);
   }

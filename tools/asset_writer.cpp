@@ -103,7 +103,8 @@ void Caption(const std::string& file, int w, int h, std::u32string_view text, in
   });
 }
 
-void Portrait(const std::string& file, int w, int h, const Character& ch, int mood) {
+void Portrait(const std::string& file, int w, int h, const Character& ch, int mood,
+              double nameAt) {
   Picture(file, w, h, [&](Canvas& c) {
     const double cx = w / 2.0;
     for (int y = h * 45 / 100; y < h; ++y) {
@@ -112,7 +113,7 @@ void Portrait(const std::string& file, int w, int h, const Character& ch, int mo
     }
     DrawFace(c, ch, mood, cx, h * 0.28, std::min(w, h) * 0.2);
     const Rgb edge{0, 0, 0};
-    c.Text(ch.name, cx, h * 0.85, 24, kWhite, &edge, true);
+    c.Text(ch.name, cx, h * nameAt, 24, kWhite, &edge, true);
   });
 }
 

@@ -67,8 +67,10 @@ void Caption(const std::string& file, int w, int h, std::u32string_view text, in
 // A simple face: a head of the character's colour with eyes and a mouth;
 // mood 0 happy, 1 plain, 2 unhappy.
 void DrawFace(Canvas& c, const Character& ch, int mood, double cx, double cy, double r);
-// A standing figure of a character on a clear background.
-void Portrait(const std::string& file, int w, int h, const Character& ch, int mood);
+// A standing figure of a character on a clear background, its name written
+// across it with the name's middle at `nameAt` of the height.
+void Portrait(const std::string& file, int w, int h, const Character& ch, int mood,
+              double nameAt = 0.85);
 
 double Semitone(double base, int n);
 // A sound effect of a few notes.
