@@ -1,7 +1,6 @@
 // asset_screens.cpp -- the stand-in pictures of the screens between matches:
 // the opening, the menus, character select, the options, the story and the
 // endings.
-#include <cstdlib>
 #include <string>
 
 #include "tools/asset_writer.h"
@@ -69,19 +68,21 @@ void Screens() {
   Caption("henkou.png", 42, 24, U"変更", 14, kWhite, true);
 
   // Options.
-  // The arrow points right; its tip sits at mid-height of the row band it is
-  // drawn beside (y 77 + 32n over the band 85 + 32n).
+  // The arrow points right. It rests at y 77 + 32n beside the row band
+  // 85 + 32n to 116 + 32n, whose middle (and its caption's) lies 23.5 below
+  // the arrow's top, so the arrow spans rows 16 to 31 of the picture with its
+  // tip between rows 23 and 24.
   Picture("yajirusi4.png", 32, 32, [](Canvas& c) {
     const Rgb ink{120, 60, 0};
-    for (int y = 6; y < 31; ++y)
-      for (int x = 2; x < 31; ++x) {
-        const int reach = 2 + 2 * (12 - std::abs(y - 18));
-        if (x <= reach) c.Set(x, y, x == reach || x == 2 ? ink : kYellow);
-      }
+    for (int y = 16; y < 32; ++y) {
+      const int fromTip = y < 24 ? 23 - y : y - 24;  // 0 at the tip's two rows
+      const int reach = 25 - 3 * fromTip;
+      for (int x = 2; x <= reach; ++x) c.Set(x, y, x == reach || x == 2 || fromTip == 7 ? ink : kYellow);
+    }
   });
   // The option pages lie over the menu background: a heading, and on the main
-  // page the row captions, each centred on the height of the arrow that rests
-  // beside it (the arrow's tip at y 95 + 32n for row n, 415 for the back row).
+  // page the row captions, each centred on its row's band and so on the arrow
+  // resting beside it (row n at y 85 + 32n, the back row at 405).
   Picture("optiongamen.png", 800, 600, [](Canvas& c) {
     const Rgb edge{0, 0, 0};
     c.Fill(0, 0, 800, 60, {20, 30, 60});
@@ -90,8 +91,8 @@ void Screens() {
                                               U"ルール設定", U"初期設定に戻す", U"データ消去",
                                               U"成績"};
     for (int n = 0; n < 7; ++n)
-      c.Text(kRowsText[n], 130, 95 + 32 * n, 20, kWhite, &edge, true);
-    c.Text(U"戻る", 130, 415, 20, kWhite, &edge, true);
+      c.Text(kRowsText[n], 130, 101 + 32 * n, 20, kWhite, &edge, true);
+    c.Text(U"戻る", 130, 421, 20, kWhite, &edge, true);
   });
   Picture("optiongamen2.png", 800, 600, [](Canvas& c) {
     const Rgb edge{0, 0, 0};
