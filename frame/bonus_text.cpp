@@ -21,6 +21,6 @@ int ExportBonusText() {
   if (source == -1) return 0;  // nothing to copy: no file is made
   ReadFromFile(g_bonusBuffer, kBonusTextBytes, source);
   CloseReadFile(source);
-  ReplacePlainFile("おまけ.txt", g_bonusBuffer, kBonusTextBytes);
+  SavePlainFile("おまけ.txt", g_bonusBuffer, kBonusTextBytes);
   return 0;
 }

@@ -29,7 +29,9 @@ int WriteSaveFile() {
   EncodeSaveData(bytes);
   // Written beside the old file and renamed over it, so a crash or a full
   // disk never leaves a cut "save.bin" that would reset the story progress.
-  ReplacePlainFile("save.bin", bytes, sizeof bytes);
+  // A read-only "save.bin" stays as it is; a save that cannot be written at
+  // all is reported on standard error, and the settings stay in memory.
+  SavePlainFile("save.bin", bytes, sizeof bytes);
   return 0;
 }
 

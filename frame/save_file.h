@@ -11,10 +11,13 @@ inline constexpr int kSaveFileSize = 84;
 
 // Loads "save.bin", or sets the defaults when it is missing. Always 0.
 int ReadSaveFile();
-// Writes "save.bin" safely (a temporary file renamed over the old one); on any
-// failure the old file stays as it was. Always 0.
+// Writes "save.bin" safely (a temporary file renamed over the old one; in
+// place where the folder takes no new file). A read-only "save.bin" is left
+// alone; a save that cannot be written is reported on standard error and the
+// old file stays as it was. Always 0.
 int WriteSaveFile();
-// Copies "image\omake.txt" (archive or folder) to "おまけ.txt".
+// Copies "image\omake.txt" (archive or folder) to "おまけ.txt", written as
+// "save.bin" is.
 int ExportBonusText();
 // Removes what a write cut short by a crash or a kill left of the temporary
 // files of "save.bin" and "おまけ.txt" (start-up, before the first read).

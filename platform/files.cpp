@@ -288,35 +288,83 @@ std::string FolderOf(const std::string& path) {
 
 }  // namespace
 
-bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) {
-  if (!gamePath || !*gamePath || (!data && size)) return false;
-  // A link named like the file stays a link: the file it points to is the one
-  // replaced, by a temporary file written beside it. (A hard link is split by
-  // the rename; only the name written keeps the new contents.)
-  std::string target;
-  if (!FollowLinks(HostPath(gamePath), &target)) return false;
-  struct stat old;
-  const bool hadFile = stat(target.c_str(), &old) == 0;
-  // Only a plain file is replaced: a folder, a pipe or a device stays.
-  if (hadFile && !S_ISREG(old.st_mode)) return false;
-  std::string temp = target + ".tmpXXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
-  if (fd < 0) return false;
+namespace {
+
+// Writes all of `data` at the descriptor's offset; false with errno set when
+// a write fails.
+bool WriteAll(int fd, const void* data, std::size_t size) {
   const char* p = static_cast<const char*>(data);
   std::size_t left = size;
-  bool ok = true;
   while (left > 0) {
-    ssize_t n = write(fd, p, left);
+    const ssize_t n = write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      ok = false;
-      break;
+      if (n == 0) errno = EIO;
+      return false;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+bool Fail(std::string* cause, const std::string& why) {
+  if (cause) *cause = why;
+  return false;
+}
+
+bool FailWith(std::string* cause, int error) { return Fail(cause, std::strerror(error)); }
+
+// Rewrites the open file `fd` where it stands: cut to nothing, written,
+// synced, closed. Only used where no file can be made beside it, so the
+// rename cannot happen; a write cut short here cuts the file too.
+bool WriteInPlace(int fd, const void* data, std::size_t size, std::string* cause) {
+  bool ok = ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, data, size) &&
+            fsync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  return ok ? true : FailWith(cause, error);
+}
+
+}  // namespace
+
+bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size, std::string* cause) {
+  if (!gamePath || !*gamePath || (!data && size)) return FailWith(cause, EINVAL);
+  // A link named like the file stays a link: the file it points to is the one
+  // replaced, by a temporary file written beside it. (A hard link is split by
+  // the rename; only the name written keeps the new contents.)
+  std::string target;
+  if (!FollowLinks(HostPath(gamePath), &target)) return FailWith(cause, ELOOP);
+  struct stat old;
+  const bool hadFile = stat(target.c_str(), &old) == 0;
+  // Only a plain file is replaced: a folder, a pipe or a device stays.
+  if (hadFile && S_ISDIR(old.st_mode)) return FailWith(cause, EISDIR);
+  if (hadFile && !S_ISREG(old.st_mode)) return Fail(cause, "not a plain file");
+  // A file there is written only when it can be opened for writing, as by
+  // the game's own "wb": a file made read-only is left as it is.
+  int existing = -1;
+  if (hadFile) {
+    existing = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (existing < 0) return FailWith(cause, errno);
+    if (fstat(existing, &old) != 0 || !S_ISREG(old.st_mode)) {
+      close(existing);
+      return Fail(cause, "not a plain file");
+    }
+  }
+  std::string temp = target + ".tmpXXXXXX";
+  std::vector<char> name(temp.begin(), temp.end());
+  name.push_back('\0');
+  const int fd = mkstemp(name.data());
+  if (fd < 0) {
+    // The folder takes no new file: the file itself is all that can be written.
+    const int error = errno;
+    if (existing >= 0) return WriteInPlace(existing, data, size, cause);
+    return FailWith(cause, error);
+  }
+  bool ok = WriteAll(fd, data, size);
   // The old file's permission bits; a new file gets those fopen would give it.
   if (ok) {
     mode_t mode;
@@ -327,15 +375,29 @@ bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) 
       umask(mask);
       mode = 0666 & ~mask;
     }
-    if (fchmod(fd, mode) != 0) ok = false;
+    ok = fchmod(fd, mode) == 0;
   }
-  if (ok && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
-  if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
+  if (ok) ok = fsync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
+    // The disk refused the contents: the old file stays whole.
     unlink(name.data());
-    return false;
+    if (existing >= 0) close(existing);
+    return FailWith(cause, error);
   }
+  if (std::rename(name.data(), target.c_str()) != 0) {
+    // The folder refuses the rename (another's file in a shared folder):
+    // the file itself can still be written.
+    error = errno;
+    unlink(name.data());
+    if (existing >= 0) return WriteInPlace(existing, data, size, cause);
+    return FailWith(cause, error);
+  }
+  if (existing >= 0) close(existing);
   // The rename itself reaches the disk with the folder: after a power loss
   // the name then holds the old file or the new one, never neither.
   const std::string folder = FolderOf(target);
@@ -345,6 +407,15 @@ bool ReplacePlainFile(const char* gamePath, const void* data, std::size_t size) 
     close(dirFd);
   }
   return true;
+}
+
+bool SavePlainFile(const char* gamePath, const void* data, std::size_t size) {
+  std::string cause;
+  if (ReplacePlainFile(gamePath, data, size, &cause)) return true;
+  const std::string shown = gamePath ? HostPath(gamePath) : "";
+  std::fprintf(stderr, "raimei: cannot save %s: %s\n", shown.c_str(), cause.c_str());
+  std::fflush(stderr);
+  return false;
 }
 
 namespace {

@@ -1,12 +1,19 @@
 // save_file_test.cpp -- "save.bin": byte layout, short and long files, safe rewrite
-// (through links, keeping the permissions); the bonus text export.
+// (through links, keeping the permissions, as far as the file and its folder
+// let a player write); the bonus text export.
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +65,11 @@ const std::vector<int> kStartValues = {0, 80, 80, 10, 0, 0, 100, 0, 0, 1, 1,
                                        1, 1,  1,  1, 1, 1, 0,   1, 1, 300};
 const std::vector<int> kMissingFileValues = {0, 80, 80, 1, 0, 0, 100, 0, 0, 1, 1,
                                              1, 1,  1,  1, 1, 1, 0,   1, 1, 300};
+
+// The one line a save that could not be written at all leaves on standard error.
+std::string CannotSaveLine(const char* name, int error) {
+  return std::string("raimei: cannot save ") + name + ": " + std::strerror(error) + "\n";
+}
 
 class SaveFileTest : public ::testing::Test {
  protected:
@@ -144,13 +156,15 @@ TEST_F(SaveFileTest, ShortFilesKeepTheFieldsPastTheirEnd) {
 }
 
 // A folder named "save.bin" cannot be read: the defaults of a missing file,
-// and a write leaves the folder alone.
+// and a write leaves the folder alone and says so.
 TEST_F(SaveFileTest, AFolderNamedSaveBinReadsAsMissing) {
   WorkFolder folder("save-folder");
   std::filesystem::create_directories("save.bin/inner");
   ReadSaveFile();
   EXPECT_EQ(SavedFields(), kMissingFileValues);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(WriteSaveFile(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), CannotSaveLine("save.bin", EISDIR));
   EXPECT_TRUE(std::filesystem::is_directory("save.bin/inner"));
 }
 
@@ -190,7 +204,8 @@ TEST_F(SaveFileTest, LongFileIsCutTo84BytesByTheNextWrite) {
 }
 
 // A disk that fills up in the middle of the write: the size limit makes every
-// write past 16 bytes fail (root is not exempt, unlike a read-only folder).
+// write past 64 bytes fail (root is not exempt, unlike a read-only folder);
+// the line on standard error is shorter than that.
 TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileByteForByte) {
   WorkFolder folder("save-full");
   const std::string oldBytes = LittleEndianBytes(Filled(42));
@@ -201,29 +216,18 @@ TEST_F(SaveFileTest, FailedWriteLeavesTheOldFileByteForByte) {
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = saved;
-  small.rlim_cur = 16;
+  small.rlim_cur = 64;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  testing::internal::CaptureStderr();
   const int result = WriteSaveFile();
+  const std::string err = testing::internal::GetCapturedStderr();
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_EQ(result, 0);
   EXPECT_EQ(ReadFileBytes("save.bin"), oldBytes);
-}
-
-TEST_F(SaveFileTest, WriteIntoReadOnlyFolderKeepsTheOldFile) {
-  WorkFolder folder("save-readonly");
-  const std::string oldBytes = LittleEndianBytes(Filled(42));
-  WriteFileBytes("save.bin", oldBytes);
-  ::chmod(".", 0555);
-  if (::access(".", W_OK) == 0) {
-    ::chmod(".", 0755);
-    GTEST_SKIP() << "this user writes into read-only folders";
-  }
-  SetFields(Filled(7));
-  EXPECT_EQ(WriteSaveFile(), 0);
-  ::chmod(".", 0755);
-  EXPECT_EQ(ReadFileBytes("save.bin"), oldBytes);
+  // The lost save is not silent.
+  EXPECT_EQ(err, CannotSaveLine("save.bin", EFBIG));
 }
 
 TEST_F(SaveFileTest, WriteLeavesNoTemporaryFileBehind) {
@@ -334,18 +338,21 @@ TEST_F(SaveFileTest, DanglingLinkGetsItsFileOrIsLeftAsItWas) {
   struct Case {
     const char* name;
     std::vector<std::pair<const char*, const char*>> links;  // (link, what it points to)
+    int error;                                               // the cause reported
   };
   const Case cases[] = {
-      {"into a missing folder", {{"save.bin", "nofolder/real.bin"}}},
-      {"a link to itself", {{"save.bin", "save.bin"}}},
-      {"a circle of two", {{"save.bin", "other.lnk"}, {"other.lnk", "save.bin"}}},
+      {"into a missing folder", {{"save.bin", "nofolder/real.bin"}}, ENOENT},
+      {"a link to itself", {{"save.bin", "save.bin"}}, ELOOP},
+      {"a circle of two", {{"save.bin", "other.lnk"}, {"other.lnk", "save.bin"}}, ELOOP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WorkFolder folder("save-dangling-bad");
     for (const auto& [link, to] : c.links) ASSERT_EQ(::symlink(to, link), 0);
     SetFields(Filled(7));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(WriteSaveFile(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), CannotSaveLine("save.bin", c.error));
     EXPECT_FALSE(std::filesystem::exists("nofolder"));
     int entries = 0;
     for (const auto& e : std::filesystem::directory_iterator(".")) {
@@ -386,7 +393,11 @@ TEST_F(SaveFileTest, OnlyAPlainFileIsReplaced) {
       ASSERT_EQ(::symlink("thing", "save.bin"), 0);
     }
     SetFields(Filled(7));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(WriteSaveFile(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, c.pipe ? "raimei: cannot save save.bin: not a plain file\n"
+                          : CannotSaveLine("save.bin", EISDIR));
     struct stat st;
     ASSERT_EQ(::lstat(thing, &st), 0);
     EXPECT_EQ(c.pipe ? S_ISFIFO(st.st_mode) : S_ISDIR(st.st_mode), true);
@@ -508,6 +519,216 @@ TEST_F(BonusTextTest, NoSourceMakesNoFile) {
   WorkFolder folder("bonus-none");
   ExportBonusText();
   EXPECT_FALSE(frame_test::FileExists(kBonusHostName));
+}
+
+// ---- Permissions, as a player meets them -------------------------------------------
+
+// Root writes through every permission bit, so each write runs in a child
+// process as a player would: root (as under CI) takes uid and gid 65534
+// there, any other user writes as itself.
+constexpr uid_t kPlayerId = 65534;
+constexpr int kCannotDropExit = 77;
+
+bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// Runs `write` in a child process as the player. Returns the child's exit
+// status (kCannotDropExit when root could not become the player); `err` gets
+// what the child printed on standard error.
+int RunAsPlayer(const std::function<void()>& write, std::string* err) {
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return -1;
+  }
+  if (pid == 0) {
+    ::close(fds[0]);
+    ::dup2(fds[1], STDERR_FILENO);
+    ::close(fds[1]);
+    if (RunningAsRoot()) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kPlayerId) != 0 || ::setuid(kPlayerId) != 0 ||
+          ::geteuid() != kPlayerId) {
+        ::_exit(kCannotDropExit);
+      }
+    }
+    write();
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  char buf[512];
+  for (;;) {
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    err->append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Hands a path the set-up made to the player (root only; a user owns them already).
+void GiveToPlayer(const char* path) {
+  if (RunningAsRoot()) {
+    ASSERT_EQ(::lchown(path, kPlayerId, kPlayerId), 0) << path;
+  }
+}
+
+// Makes every folder under `path` writable again, so that it can be removed.
+void MakeFoldersWritable(const std::filesystem::path& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+  ::chmod(path.c_str(), 0755);
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(path, ec)) MakeFoldersWritable(e.path());
+}
+
+// A new folder under /tmp that the player can reach (the build folder's own
+// parents may not let uid 65534 through), worked in while the object lives
+// and then removed, whatever modes the test left on it.
+class PlayerFolder {
+ public:
+  PlayerFolder() {
+    char name[] = "/tmp/raimei-saves-XXXXXX";
+    ok_ = ::mkdtemp(name) != nullptr && ::chmod(name, 0755) == 0;
+    path_ = name;
+    previous_ = std::filesystem::current_path();
+    if (ok_) std::filesystem::current_path(path_);
+  }
+  ~PlayerFolder() {
+    std::error_code ec;
+    std::filesystem::current_path(previous_, ec);
+    if (!ok_) return;
+    MakeFoldersWritable(path_);
+    std::filesystem::remove_all(path_, ec);
+  }
+  PlayerFolder(const PlayerFolder&) = delete;
+  PlayerFolder& operator=(const PlayerFolder&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+struct PermissionCase {
+  const char* name;
+  mode_t fileMode;    // the file's permission bits; 0: there is no file yet
+  mode_t folderMode;  // the bits of the folder that holds the file
+  bool throughLink;   // the game's name links to "store/real"; "store" is that folder
+  bool othersFile;    // the file and its folder belong to root, not to the player
+  bool written;       // the new contents arrive (else everything stays as it was)
+};
+
+// A file that cannot be opened for writing is left alone; a file that can be
+// is written even where no new file can be made beside it. A save that cannot
+// be written at all says so on standard error.
+const PermissionCase kPermissionCases[] = {
+    {"writable file, writable folder", 0644, 0755, false, false, true},
+    {"read-only file, writable folder", 0444, 0755, false, false, false},
+    {"writable file, read-only folder", 0644, 0555, false, false, true},
+    {"read-only file, read-only folder", 0444, 0555, false, false, false},
+    {"new file, writable folder", 0, 0755, false, false, true},
+    {"new file, read-only folder", 0, 0555, false, false, false},
+    {"link to a writable file, writable folder", 0644, 0755, true, false, true},
+    {"link to a read-only file, writable folder", 0444, 0755, true, false, false},
+    {"link to a writable file, read-only folder", 0644, 0555, true, false, true},
+    {"link to a read-only file, read-only folder", 0444, 0555, true, false, false},
+    {"link to a new file, writable folder", 0, 0755, true, false, true},
+    {"link to a new file, read-only folder", 0, 0555, true, false, false},
+    // A shared folder like /tmp: the player may make files there but not
+    // rename over another's file, which is writable for everyone.
+    {"another user's writable file in a shared sticky folder", 0666, 01777, false, true, true},
+};
+
+struct SaveTarget {
+  const char* label;
+  const char* hostName;  // the file's name on disk (UTF-8)
+  std::string newBytes;  // what the write puts there
+  std::function<void()> write;
+};
+
+TEST_F(SaveFileTest, WritesFollowTheFileAndFolderPermissions) {
+  const std::string bonusSource = Pattern(3000);
+  SetFields(Filled(7));
+  const SaveTarget targets[] = {
+      {"save.bin", "save.bin", LittleEndianBytes(Filled(7)), [] { WriteSaveFile(); }},
+      {"bonus text", kBonusHostName, bonusSource.substr(0, 2762), [] { ExportBonusText(); }},
+  };
+  const std::string oldBytes = "the file as it was";
+  for (const SaveTarget& t : targets) {
+    for (const PermissionCase& c : kPermissionCases) {
+      SCOPED_TRACE(std::string(t.label) + ": " + c.name);
+      // Only root can leave a file to another user.
+      if (c.othersFile && !RunningAsRoot()) continue;
+      PlayerFolder folder;
+      ASSERT_TRUE(folder.ok());
+      const std::string file = c.throughLink ? "store/real" : t.hostName;
+      const char* holder = c.throughLink ? "store" : ".";
+      WriteFileBytes("image/omake.txt", bonusSource);
+      if (c.throughLink) {
+        ASSERT_EQ(::mkdir("store", 0755), 0);
+        ASSERT_EQ(::symlink("store/real", t.hostName), 0);
+      }
+      if (c.fileMode != 0) {
+        WriteFileBytes(file, oldBytes);
+        ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+      }
+      if (!c.othersFile) {
+        for (const char* p : {".", "image", "image/omake.txt"}) GiveToPlayer(p);
+        if (c.throughLink) {
+          GiveToPlayer("store");
+          GiveToPlayer(t.hostName);
+        }
+        if (c.fileMode != 0) GiveToPlayer(file.c_str());
+      }
+      ASSERT_EQ(::chmod(holder, c.folderMode), 0);
+
+      std::string err;
+      const int status = RunAsPlayer(t.write, &err);
+      if (status == kCannotDropExit) GTEST_SKIP() << "root cannot take uid " << kPlayerId << " here";
+      ASSERT_EQ(status, 0);
+
+      struct stat st;
+      const bool exists = ::stat(file.c_str(), &st) == 0;
+      if (c.written) {
+        EXPECT_EQ(ReadFileBytes(file), t.newBytes);
+        EXPECT_EQ(err, "");
+        const mode_t expectedMode = c.fileMode != 0 ? c.fileMode : (0666 & ~CurrentUmask());
+        EXPECT_TRUE(exists && (st.st_mode & 07777) == expectedMode);
+      } else {
+        EXPECT_EQ(ReadFileBytes(file), c.fileMode != 0 ? oldBytes : "<missing>");
+        EXPECT_EQ(err, CannotSaveLine(t.hostName, EACCES));
+        if (c.fileMode != 0) {
+          EXPECT_TRUE(exists && (st.st_mode & 07777) == c.fileMode);
+        }
+      }
+      if (c.throughLink) {
+        EXPECT_TRUE(IsSymlink(t.hostName));
+      }
+      // No temporary file is left, beside the name or beside the link's file.
+      for (const char* dir : {".", "store"}) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(dir, ec)) {
+          EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "platform/plain_file.h"
 #include "tests/platform/kit_fixture.h"
@@ -183,12 +185,21 @@ TEST_F(FilesTest, ReplacePlainFileKeepsTheOldFileOnFailure) {
   EXPECT_EQ(ReadBytes("save.bin"), Text("0123"));
   ASSERT_TRUE(ReplacePlainFile("save.bin", "ab", 2));
   EXPECT_EQ(ReadBytes("save.bin"), Text("ab"));
-  // A folder that does not exist: false, nothing written.
-  EXPECT_FALSE(ReplacePlainFile("nofolder\\save.bin", "x", 1));
+  // A folder that does not exist: false, nothing written, and the cause told.
+  std::string cause;
+  EXPECT_FALSE(ReplacePlainFile("nofolder\\save.bin", "x", 1, &cause));
+  EXPECT_EQ(cause, std::strerror(ENOENT));
   // A target that cannot be replaced (a folder in its place): the folder stays.
   std::filesystem::create_directories("blocked/inner");
-  EXPECT_FALSE(ReplacePlainFile("blocked", "x", 1));
+  EXPECT_FALSE(ReplacePlainFile("blocked", "x", 1, &cause));
+  EXPECT_EQ(cause, std::strerror(EISDIR));
   EXPECT_TRUE(std::filesystem::is_directory("blocked/inner"));
+  // Saved through SavePlainFile, the same failure is one line on standard error.
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SavePlainFile("blocked", "x", 1));
+  EXPECT_TRUE(SavePlainFile("save.bin", "ab", 2));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string("raimei: cannot save blocked: ") + std::strerror(EISDIR) + "\n");
   // No temporary file is left behind.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(".")) files += e.is_regular_file();
