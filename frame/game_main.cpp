@@ -46,12 +46,15 @@ void RunSceneLoop() {
 
 int GameMain() {
   // The settings and the user characters are read before the platform exists.
-  RemoveStaleTemporarySaves();
   ReadSaveFile();
   LoadCustomCharacters();
   // A failed set-up has printed its cause; the process then ends with 1.
   const bool started = InitSystem() == 0;
   if (started) {
+    // Only now, with the one-copy lock held, is a temporary save beside
+    // "save.bin" surely a dead game's: a copy refused at the start must not
+    // take the one a running game is about to rename.
+    RemoveStaleTemporarySaves();
     WarnWhenNoAssetsFound();
     ShowOpening();
     LoadCommonAssets();

@@ -20,7 +20,8 @@ int WriteSaveFile();
 // "save.bin" is.
 int ExportBonusText();
 // Removes what a write cut short by a crash or a kill left of the temporary
-// files of "save.bin" and "おまけ.txt" (start-up, before the first read).
+// files of "save.bin" and "おまけ.txt" (start-up, once the set-up holds the
+// one-copy lock).
 void RemoveStaleTemporarySaves();
 
 // The building blocks under the file functions (no platform, no file).

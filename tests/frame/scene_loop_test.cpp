@@ -248,7 +248,9 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases));
 
 // A failed set-up goes straight to the shut-down, prints one line naming its
-// cause on standard error and ends the process with 1 (never a silent 0).
+// cause on standard error and ends the process with 1 (never a silent 0). It
+// touches no file: a save another copy of the game is writing at that moment
+// (its temporary file not yet renamed) stays where it is.
 TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
   const struct {
     const char* op;
@@ -268,6 +270,7 @@ TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
     g_fontLarge = 0;
     g_trace.clear();
     frame_test::WorkFolder folder("scene-failed");
+    frame_test::WriteFileBytes("save.bin.tmpX1y2Z3", "another game's save, half written");
     Script script;
     g_script = &script;
     headless::FailOperation(f.op);
@@ -288,6 +291,7 @@ TEST(SceneLoopStartUpTest, FailedSetUpGoesStraightToShutDown) {
                                               "DeleteFontHandle", "ShutdownLibrary"}));
     EXPECT_EQ(headless::CallLog()[ops.size() - 2].args, std::vector<double>{0});
     for (const std::string& o : ops) EXPECT_NE(o, "LoadImageGrid");
+    EXPECT_EQ(frame_test::ReadFileBytes("save.bin.tmpX1y2Z3"), "another game's save, half written");
     g_script = nullptr;
   }
   headless::Reset();
