@@ -15,6 +15,10 @@
 #include "platform/kit_internal.h"
 
 namespace kit {
+
+// x11_title.cpp: the window's older title property in a form every X client reads.
+void SetLegacyWindowTitle(SDL_Window* window, const std::string& titleUtf8);
+
 namespace {
 
 SDL_Window* g_window = nullptr;
@@ -149,6 +153,8 @@ StartupFailure SStartup(const std::string& title, std::string* detail) {
     return StartupFailure::NoWindow;
   }
   SDL_RenderSetLogicalSize(g_renderer, kWidth, kHeight);
+  // After the renderer: making it may make the X window anew.
+  SetLegacyWindowTitle(g_window, title);
   g_active = true;
   g_nextFrame = 0;
   g_buttons.Reset();

@@ -138,6 +138,12 @@ double Mismatch(const Frame& a, const Frame& b) {
   return static_cast<double>(off) / static_cast<double>(a.size());
 }
 
+// The sound set-up a game is started with: SDL's audio driver and ALSA's
+// device, each unset when empty.
+struct Sound {
+  std::string driver = "dummy", device;
+};
+
 class RealWindowTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -146,7 +152,8 @@ class RealWindowTest : public testing::Test {
         GTEST_SKIP() << tool << " is not installed (scripts/setup.sh installs it): the real-window "
                      << "smoke test did not run";
     }
-    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "window";
+    // A folder of each test's own: the tests may run at once.
+    dir_ = fs::path(RAIMEI_TEST_OUTPUT) / "window" / testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "headless");
     fs::create_directories(dir_ / "window");
@@ -156,6 +163,10 @@ class RealWindowTest : public testing::Test {
     if (!StartXServer()) GTEST_SKIP() << "no X server could be started here (Xvfb): " << xError_;
   }
   void TearDown() override {
+    for (const pid_t other : others_) {
+      kill(other, SIGKILL);
+      waitpid(other, nullptr, 0);
+    }
     if (game_ > 0) {
       kill(game_, SIGKILL);
       waitpid(game_, nullptr, 0);
@@ -207,7 +218,7 @@ class RealWindowTest : public testing::Test {
   }
 
   // The real game in `folder` on the X server, as a player starts it.
-  void StartGame(const fs::path& folder) {
+  void StartGame(const fs::path& folder, const Sound& sound = {}) {
     game_ = fork();
     if (game_ == 0) {
       if (chdir(folder.c_str()) != 0) _exit(126);
@@ -215,7 +226,10 @@ class RealWindowTest : public testing::Test {
       unsetenv("WAYLAND_DISPLAY");
       setenv("DISPLAY", display_.c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& [name, value] : {std::pair{"SDL_AUDIODRIVER", sound.driver}, std::pair{"AUDIODEV", sound.device}}) {
+        if (value.empty()) unsetenv(name);
+        else setenv(name, value.c_str(), 1);
+      }
       setenv("TMPDIR", folder.c_str(), 1);  // its one-copy lock, apart from any other game
       // Under the sanitizers: SDL's video start-up (D-Bus, Xlib) keeps memory
       // to the end, which is not the game's.
@@ -232,6 +246,55 @@ class RealWindowTest : public testing::Test {
   std::string X(const std::string& args, int* status = nullptr) {
     return Capture("DISPLAY=" + display_ + " timeout 20 " + args + " 2>/dev/null", status);
   }
+
+  // The first line of an answer (a window id).
+  static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+  // The headless runner's frames of `script` in the folder "headless".
+  void RunHeadless(const std::string& script) {
+    std::ofstream(dir_ / "headless" / "script.txt") << script;
+    int status = 0;
+    const std::string runner = (kBuild / "raimei-headless").string();
+    Capture("cd '" + (dir_ / "headless").string() + "' && RAIMEI_HEADLESS=1 SDL_AUDIODRIVER=dummy '" +
+                runner + "' script.txt >/dev/null 2>&1",
+            &status);
+    ASSERT_EQ(status, 0);
+  }
+
+  // The title screen's two pictures, with the prompt off and lit.
+  void HeadlessTitle(Frame* dark, Frame* lit) {
+    ASSERT_NO_FATAL_FAILURE(RunHeadless("at 20 shot title_dark.png\nat 70 shot title_lit.png\n"));
+    ASSERT_TRUE(ReadPng(dir_ / "headless" / "title_dark.png", dark));
+    ASSERT_TRUE(ReadPng(dir_ / "headless" / "title_lit.png", lit));
+    ASSERT_GT(Mismatch(*dark, *lit), 0.0) << "the title's prompt does not blink";
+  }
+
+  // The game in the folder "window", its window in window_.
+  void StartGameWindow(const Sound& sound = {}) {
+    StartGame(dir_ / "window", sound);
+    window_ = FirstLine(X("xdotool search --sync --onlyvisible --pid " + std::to_string(game_)));
+    ASSERT_FALSE(window_.empty()) << "no window of the game appeared: "
+                                  << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
+  }
+
+  // Another X client's window (xmessage) at `geometry`, named `name`; its id,
+  // empty when none appeared.
+  std::string StartOtherWindow(const std::string& name, const std::string& geometry) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      const int quiet = open("/dev/null", O_WRONLY);
+      if (quiet >= 0) dup2(quiet, 2);
+      execlp("xmessage", "xmessage", "-name", name.c_str(), "-geometry", geometry.c_str(),
+             "another program's window", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    others_.push_back(pid);
+    return FirstLine(X("xdotool search --sync --onlyvisible --classname " + name));
+  }
+
+  // The keyboard focus to `window`, as a window manager gives it on a click.
+  void Focus(const std::string& window) { X("xdotool windowfocus --sync " + window); }
 
   bool Screenshot(Frame* out) {
     const fs::path file = dir_ / "window" / "shot.xwd";
@@ -258,37 +321,59 @@ class RealWindowTest : public testing::Test {
   // What a window manager's close button sends.
   bool CloseWindow() { return SendWindowClose(display_, std::stoul(window_)); }
 
+  // Closes the window; the game must end within 30 s with status 0.
+  void CloseAndWaitForTheEnd() {
+    ASSERT_TRUE(CloseWindow());
+    int gameStatus = -1;
+    const double deadline = Now() + 30;
+    while (Now() < deadline) {
+      if (waitpid(game_, &gameStatus, WNOHANG) == game_) {
+        game_ = -1;
+        break;
+      }
+      Pause(50);
+    }
+    ASSERT_EQ(game_, -1) << "the game did not end after its window was closed";
+    ASSERT_TRUE(WIFEXITED(gameStatus));
+    EXPECT_EQ(WEXITSTATUS(gameStatus), 0) << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
+  }
+
+  // Screenshots every 100 ms for `seconds`; false, the first one unlike `still`
+  // in *moved, as soon as one differs from it.
+  bool StaysAs(const Frame& still, double seconds, Frame* moved) {
+    const double deadline = Now() + seconds;
+    while (Now() < deadline) {
+      if (Screenshot(moved) && Mismatch(*moved, still) > 0) return false;
+      Pause(100);
+    }
+    return true;
+  }
+
   fs::path dir_;
   std::string display_, window_, xError_;
   pid_t xserver_ = -1, game_ = -1;
+  std::vector<pid_t> others_;  // other X clients
 };
 
 TEST_F(RealWindowTest, TitleClickMenuAndCloseAsInTheHeadlessRun) {
   // The headless frames of the same screens: the title with and without its
   // blinking prompt, and the main menu at rest after a click on the title.
-  std::ofstream(dir_ / "headless" / "script.txt") << "at 20 shot title_dark.png\n"
-                                                     "at 70 shot title_lit.png\n"
-                                                     "at 100 click 400 300\n"
-                                                     "at 200 shot menu.png\n";
-  int status = 0;
-  const std::string runner = (kBuild / "raimei-headless").string();
-  Capture("cd '" + (dir_ / "headless").string() + "' && RAIMEI_HEADLESS=1 SDL_AUDIODRIVER=dummy '" +
-              runner + "' script.txt >/dev/null 2>&1",
-          &status);
-  ASSERT_EQ(status, 0);
+  ASSERT_NO_FATAL_FAILURE(RunHeadless("at 20 shot title_dark.png\n"
+                                      "at 70 shot title_lit.png\n"
+                                      "at 100 click 400 300\n"
+                                      "at 200 shot menu.png\n"));
   Frame titleDark, titleLit, menu;
   ASSERT_TRUE(ReadPng(dir_ / "headless" / "title_dark.png", &titleDark));
   ASSERT_TRUE(ReadPng(dir_ / "headless" / "title_lit.png", &titleLit));
   ASSERT_TRUE(ReadPng(dir_ / "headless" / "menu.png", &menu));
   ASSERT_GT(Mismatch(titleDark, menu), 0.05) << "the title and the menu look alike";
 
-  StartGame(dir_ / "window");
-  window_ = X("xdotool search --sync --onlyvisible --pid " + std::to_string(game_));
-  if (window_.find('\n') != std::string::npos) window_ = window_.substr(0, window_.find('\n'));
-  ASSERT_FALSE(window_.empty()) << "no window of the game appeared: "
-                                << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
-  EXPECT_EQ(X("xprop -id " + window_ + " _NET_WM_NAME"),
-            std::string("_NET_WM_NAME(UTF8_STRING) = \"") + kTitleUtf8 + "\"\n");
+  ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+  // The title as window managers, taskbars and tools read it: the older
+  // property and the newer one, and a search by the name finds the window.
+  EXPECT_EQ(X("xprop -notype -id " + window_ + " WM_NAME _NET_WM_NAME"),
+            std::string("WM_NAME = \"") + kTitleUtf8 + "\"\n_NET_WM_NAME = \"" + kTitleUtf8 + "\"\n");
+  EXPECT_EQ(X(std::string("xdotool search --onlyvisible --name '^") + kTitleUtf8 + "$'"), window_ + "\n");
   EXPECT_NE(X("xdotool getwindowgeometry " + window_).find("Geometry: 800x600"), std::string::npos);
 
   // The opening movie plays first; then the title stays until a click.
@@ -305,20 +390,7 @@ TEST_F(RealWindowTest, TitleClickMenuAndCloseAsInTheHeadlessRun) {
                          << "(last screenshot: window/menu.png, mismatch " << Mismatch(shot, menu) << ")";
 
   // The close button ends the game normally.
-  ASSERT_TRUE(CloseWindow());
-  int gameStatus = -1;
-  const double deadline = Now() + 30;
-  while (Now() < deadline) {
-    const pid_t r = waitpid(game_, &gameStatus, WNOHANG);
-    if (r == game_) {
-      game_ = -1;
-      break;
-    }
-    Pause(50);
-  }
-  ASSERT_EQ(game_, -1) << "the game did not end after its window was closed";
-  ASSERT_TRUE(WIFEXITED(gameStatus));
-  EXPECT_EQ(WEXITSTATUS(gameStatus), 0) << test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
+  ASSERT_NO_FATAL_FAILURE(CloseAndWaitForTheEnd());
 }
 
 }  // namespace
