@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "frame/custom_characters.h"
@@ -13,57 +14,69 @@
 #include "platform/kit.h"
 #include "platform/plain_file.h"
 
-int g_seConfirm;
-int g_seCursor;
-int g_seDamage;
-int g_seCancel;
-int g_seDiscard;
-int g_seRiichi;
-int g_seCall;
-int g_seCancelCutIn;
-int g_seCutIn;
-int g_seChombo;
-int g_voicePayerReaction;
+// Every asset handle, written once: the definitions, the shared effects' table
+// and ResetAssetHandlesForTest are all made from this list, so a handle cannot
+// be defined and left out of the reset. HANDLE(name, extents) is one handle
+// (extents empty) or an array of them; EFFECT(name, file, loadPlace) is one of
+// the eleven shared effects, listed in the order the effect volume reaches
+// them, with its file and its place in the common loading (0: the confirm
+// sound, which the opening loads).
+#define RAIMEI_ASSET_HANDLES(HANDLE, EFFECT)           \
+  EFFECT(g_seChombo, "image\\chonbo.wav", 9)            \
+  EFFECT(g_seConfirm, "image\\selects.wav", 0)          \
+  EFFECT(g_seCancel, "image\\cancel.wav", 3)            \
+  EFFECT(g_seCursor, "image\\kawasion.wav", 1)          \
+  EFFECT(g_seDamage, "image\\damage.wav", 2)            \
+  EFFECT(g_seCutIn, "image\\kyupin.wav", 8)             \
+  EFFECT(g_seCancelCutIn, "image\\sgb.wav", 7)          \
+  EFFECT(g_seCall, "image\\naki.wav", 6)                \
+  EFFECT(g_seRiichi, "image\\reach.wav", 5)             \
+  EFFECT(g_seDiscard, "image\\dahai.wav", 4)            \
+  EFFECT(g_voicePayerReaction, "image\\fuvoyat.wav", 10) \
+  HANDLE(g_digitImage, [10])                            \
+  HANDLE(g_messageWindowImage, )                        \
+  HANDLE(g_bubbleTailImage, )                           \
+  HANDLE(g_sceneBackground, )                           \
+  HANDLE(g_slotMenuBackground, )                        \
+  HANDLE(g_tableImage, )                                \
+  HANDLE(g_namePlateFrameImage, )                       \
+  HANDLE(g_menuBackground, )                            \
+  HANDLE(g_firstDealerMarker, [4])                      \
+  HANDLE(g_hundredStickImage, )                         \
+  HANDLE(g_riichiStickImage, )                          \
+  HANDLE(g_potStickImage, )                             \
+  HANDLE(g_tileImage, [kTileImageSlots])                \
+  HANDLE(g_tileImageSideways, [kTileImageSlots])        \
+  HANDLE(g_tileBack, )                                  \
+  HANDLE(g_tileBackSideways, )                          \
+  HANDLE(g_buttonImage, [27])                           \
+  HANDLE(g_buttonImageOff, [27])                        \
+  HANDLE(g_nineTerminalsImage, )                        \
+  HANDLE(g_bottomFrameImage, [2])                       \
+  HANDLE(g_resultPanelImage, )                          \
+  HANDLE(g_winBannerImage, )                            \
+  HANDLE(g_tenpaiImage, )                               \
+  HANDLE(g_notenImage, )                                \
+  HANDLE(g_diceImage, [7])                              \
+  HANDLE(g_diceRollImage, [4])                          \
+  HANDLE(g_dealInMarkImage, )                           \
+  HANDLE(g_skillImage, [kSeatCount][6])                 \
+  HANDLE(g_seatFace, [kSeatCount][3])                   \
+  HANDLE(g_voiceRiichi, [kSeatCount])                   \
+  HANDLE(g_voiceKan, [kSeatCount])                      \
+  HANDLE(g_voicePon, [kSeatCount])                      \
+  HANDLE(g_voiceChi, [kSeatCount])                      \
+  HANDLE(g_voiceRon, [kSeatCount])                      \
+  HANDLE(g_voiceTsumo, [kSeatCount])                    \
+  HANDLE(g_voiceAbility, [kSeatCount])                  \
+  HANDLE(g_voiceCancel, )                               \
+  HANDLE(g_seatNameImage, [kSeatCount])
 
-int g_digitImage[10];
-int g_messageWindowImage;
-int g_bubbleTailImage;
-int g_sceneBackground;
-int g_slotMenuBackground;
-int g_tableImage;
-int g_namePlateFrameImage;
-int g_menuBackground;
-int g_firstDealerMarker[4];
-int g_hundredStickImage;
-int g_riichiStickImage;
-int g_potStickImage;
-int g_tileImage[kTileImageSlots];
-int g_tileImageSideways[kTileImageSlots];
-int g_tileBack;
-int g_tileBackSideways;
-int g_buttonImage[27];
-int g_buttonImageOff[27];
-int g_nineTerminalsImage;
-int g_bottomFrameImage[2];
-int g_resultPanelImage;
-int g_winBannerImage;
-int g_tenpaiImage;
-int g_notenImage;
-int g_diceImage[7];
-int g_diceRollImage[4];
-int g_dealInMarkImage;
-
-int g_skillImage[kSeatCount][6];
-int g_seatFace[kSeatCount][3];
-int g_voiceRiichi[kSeatCount];
-int g_voiceKan[kSeatCount];
-int g_voicePon[kSeatCount];
-int g_voiceChi[kSeatCount];
-int g_voiceRon[kSeatCount];
-int g_voiceTsumo[kSeatCount];
-int g_voiceAbility[kSeatCount];
-int g_voiceCancel;
-int g_seatNameImage[kSeatCount];
+#define RAIMEI_DEFINE_HANDLE(name, extents) int name extents;
+#define RAIMEI_DEFINE_EFFECT(name, file, loadPlace) int name;
+RAIMEI_ASSET_HANDLES(RAIMEI_DEFINE_HANDLE, RAIMEI_DEFINE_EFFECT)
+#undef RAIMEI_DEFINE_HANDLE
+#undef RAIMEI_DEFINE_EFFECT
 
 namespace {
 
@@ -90,7 +103,28 @@ int LoadImageAt(const char* name) {
   return LoadImageFile(path, 0);
 }
 
-int LoadSoundAt(const char* path) { return LoadSoundFile(path, 3, -1); }
+struct SharedEffect {
+  int* handle;
+  const char* file;
+  int loadPlace;
+};
+#define RAIMEI_NO_HANDLE(name, extents)
+#define RAIMEI_EFFECT_ROW(name, file, loadPlace) {&name, file, loadPlace},
+constexpr SharedEffect kSharedEffects[] = {RAIMEI_ASSET_HANDLES(RAIMEI_NO_HANDLE, RAIMEI_EFFECT_ROW)};
+#undef RAIMEI_NO_HANDLE
+#undef RAIMEI_EFFECT_ROW
+constexpr int kEffectsLoadedHere = 10;  // all but the opening's confirm sound
+
+// Each place of the common loading 0-10 is held by exactly one effect.
+constexpr bool EveryLoadPlaceOnce() {
+  for (int place = 0; place <= kEffectsLoadedHere; ++place) {
+    int holders = 0;
+    for (const SharedEffect& e : kSharedEffects) holders += e.loadPlace == place ? 1 : 0;
+    if (holders != 1) return false;
+  }
+  return std::size(kSharedEffects) == kEffectsLoadedHere + 1;
+}
+static_assert(EveryLoadPlaceOnce());
 
 // ---- Character assets ------------------------------------------------------------
 
@@ -195,10 +229,7 @@ void ReplaceMusic(const char* path, int volume, int playMode) {
 }
 
 void ApplyEffectVolume() {
-  const int effects[] = {g_seChombo, g_seConfirm, g_seCancel,      g_seCursor,
-                         g_seDamage, g_seCutIn,   g_seCancelCutIn, g_seCall,
-                         g_seRiichi, g_seDiscard, g_voicePayerReaction};
-  for (int h : effects) SetSoundVolume(g_seVolume, h);
+  for (const SharedEffect& e : kSharedEffects) SetSoundVolume(g_seVolume, *e.handle);
 }
 
 void ApplyMusicVolume() { SetSoundVolume(g_bgmVolume, g_bgmHandle); }
@@ -206,16 +237,10 @@ void ApplyMusicVolume() { SetSoundVolume(g_bgmVolume, g_bgmHandle); }
 void LoadCommonAssets() {
   LoadImageGrid("image\\suu.png", 10, 10, 1, 15, 20, g_digitImage, 0);
 
-  g_seCursor = LoadSoundAt("image\\kawasion.wav");
-  g_seDamage = LoadSoundAt("image\\damage.wav");
-  g_seCancel = LoadSoundAt("image\\cancel.wav");
-  g_seDiscard = LoadSoundAt("image\\dahai.wav");
-  g_seRiichi = LoadSoundAt("image\\reach.wav");
-  g_seCall = LoadSoundAt("image\\naki.wav");
-  g_seCancelCutIn = LoadSoundAt("image\\sgb.wav");
-  g_seCutIn = LoadSoundAt("image\\kyupin.wav");
-  g_seChombo = LoadSoundAt("image\\chonbo.wav");
-  g_voicePayerReaction = LoadSoundAt("image\\fuvoyat.wav");
+  for (int place = 1; place <= kEffectsLoadedHere; ++place) {
+    for (const SharedEffect& e : kSharedEffects)
+      if (e.loadPlace == place) *e.handle = LoadSoundFile(e.file, 3, -1);
+  }
 
   ApplyEffectVolume();
 
@@ -351,34 +376,11 @@ void LoadMatchAssets() {
 }
 
 void ResetAssetHandlesForTest() {
-  int* const singles[] = {&g_seConfirm, &g_seCursor, &g_seDamage, &g_seCancel, &g_seDiscard,
-                          &g_seRiichi, &g_seCall, &g_seCancelCutIn, &g_seCutIn, &g_seChombo,
-                          &g_voicePayerReaction, &g_messageWindowImage, &g_bubbleTailImage,
-                          &g_sceneBackground, &g_slotMenuBackground, &g_tableImage,
-                          &g_namePlateFrameImage, &g_menuBackground, &g_hundredStickImage,
-                          &g_riichiStickImage, &g_potStickImage, &g_tileBack, &g_tileBackSideways,
-                          &g_nineTerminalsImage, &g_resultPanelImage, &g_winBannerImage,
-                          &g_tenpaiImage, &g_notenImage, &g_dealInMarkImage, &g_voiceCancel};
-  for (int* h : singles) *h = 0;
-  std::memset(g_digitImage, 0, sizeof g_digitImage);
-  std::memset(g_firstDealerMarker, 0, sizeof g_firstDealerMarker);
-  std::memset(g_tileImage, 0, sizeof g_tileImage);
-  std::memset(g_tileImageSideways, 0, sizeof g_tileImageSideways);
-  std::memset(g_buttonImage, 0, sizeof g_buttonImage);
-  std::memset(g_buttonImageOff, 0, sizeof g_buttonImageOff);
-  std::memset(g_bottomFrameImage, 0, sizeof g_bottomFrameImage);
-  std::memset(g_diceImage, 0, sizeof g_diceImage);
-  std::memset(g_diceRollImage, 0, sizeof g_diceRollImage);
-  std::memset(g_skillImage, 0, sizeof g_skillImage);
-  std::memset(g_seatFace, 0, sizeof g_seatFace);
-  std::memset(g_voiceRiichi, 0, sizeof g_voiceRiichi);
-  std::memset(g_voiceKan, 0, sizeof g_voiceKan);
-  std::memset(g_voicePon, 0, sizeof g_voicePon);
-  std::memset(g_voiceChi, 0, sizeof g_voiceChi);
-  std::memset(g_voiceRon, 0, sizeof g_voiceRon);
-  std::memset(g_voiceTsumo, 0, sizeof g_voiceTsumo);
-  std::memset(g_voiceAbility, 0, sizeof g_voiceAbility);
-  std::memset(g_seatNameImage, 0, sizeof g_seatNameImage);
+#define RAIMEI_RESET_HANDLE(name, extents) std::memset(&name, 0, sizeof name);
+#define RAIMEI_RESET_EFFECT(name, file, loadPlace) name = 0;
+  RAIMEI_ASSET_HANDLES(RAIMEI_RESET_HANDLE, RAIMEI_RESET_EFFECT)
+#undef RAIMEI_RESET_HANDLE
+#undef RAIMEI_RESET_EFFECT
 }
 
 int TileImage(int tile) { return IsTileCode(tile) ? g_tileImage[tile] : -1; }

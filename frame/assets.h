@@ -3,7 +3,9 @@
 //
 // Every handle is a plain int global; -1 (a failed load) and 0 (never loaded)
 // draw and play nothing. Arrays indexed by a code from outside (a TileCode, an
-// ActionButton) are read through the checked accessors below.
+// ActionButton) are read through the checked accessors below. The handles are
+// defined, and reset for tests, from one list in assets.cpp: a handle declared
+// here is added there too.
 #pragma once
 #include "frame/codes.h"
 
@@ -66,7 +68,8 @@ extern int g_seatNameImage[kSeatCount];
 
 // Loads every image and effect above that is loaded once (after the opening).
 void LoadCommonAssets();
-// g_seVolume onto the eleven shared effects, in the order they were loaded.
+// g_seVolume onto the eleven shared effects above, g_seChombo first and
+// g_voicePayerReaction last, the order of their list in assets.cpp.
 void ApplyEffectVolume();
 // g_bgmVolume onto the music now in g_bgmHandle.
 void ApplyMusicVolume();
