@@ -7,27 +7,46 @@
 
 namespace {
 
-// The fields in file order; field i sits at offset 4 i.
-int* const kSaveFields[kSaveFieldCount] = {
-    &g_clearState,       &g_seVolume,         &g_bgmVolume,        &g_textWait,
-    &g_storyProgress[0], &g_storyProgress[1], &g_storyProgress[2], &g_totalPointsNormal,
-    &g_totalPointsAbility, &g_ruleKuitan,     &g_ruleManeman,      &g_ruleRenkou,
-    &g_ruleDaiminkanPao, &g_ruleUraDora,      &g_ruleKanDora,      &g_ruleKanUraDora,
-    &g_ruleDoubleRon,    &g_ruleKuikae,       &g_ruleChanceYaku,   &g_ruleTwoHanMinimum,
-    &g_timeLimit};
+// One field of the file and the value it takes when there is no save file.
+struct SaveField {
+  int* value;
+  int fallback;
+};
 
-const int kSaveDefaults[kSaveFieldCount] = {0, 80, 80, 1, 0, 0, 100, 0, 0, 1, 1,
-                                            1, 1,  1,  1, 1, 1, 0,   1, 1, 300};
+// The fields in file order; field i sits at offset 4 i.
+const SaveField kSaveFields[kSaveFieldCount] = {
+    {&g_clearState, 0},
+    {&g_seVolume, 80},
+    {&g_bgmVolume, 80},
+    {&g_textWait, 1},
+    {&g_storyProgress[0], 0},
+    {&g_storyProgress[1], 0},
+    {&g_storyProgress[2], 100},
+    {&g_totalPointsNormal, 0},
+    {&g_totalPointsAbility, 0},
+    {&g_ruleKuitan, 1},
+    {&g_ruleManeman, 1},
+    {&g_ruleRenkou, 1},
+    {&g_ruleDaiminkanPao, 1},
+    {&g_ruleUraDora, 1},
+    {&g_ruleKanDora, 1},
+    {&g_ruleKanUraDora, 1},
+    {&g_ruleDoubleRon, 1},
+    {&g_ruleKuikae, 0},
+    {&g_ruleChanceYaku, 1},
+    {&g_ruleTwoHanMinimum, 1},
+    {&g_timeLimit, 300},
+};
 
 }  // namespace
 
 void SetSaveDefaults() {
-  for (int i = 0; i < kSaveFieldCount; ++i) *kSaveFields[i] = kSaveDefaults[i];
+  for (const SaveField& f : kSaveFields) *f.value = f.fallback;
 }
 
 void EncodeSaveData(unsigned char out[kSaveFileSize]) {
   for (int i = 0; i < kSaveFieldCount; ++i) {
-    const unsigned int v = static_cast<unsigned int>(*kSaveFields[i]);
+    const unsigned int v = static_cast<unsigned int>(*kSaveFields[i].value);
     out[4 * i + 0] = static_cast<unsigned char>(v & 0xff);
     out[4 * i + 1] = static_cast<unsigned char>((v >> 8) & 0xff);
     out[4 * i + 2] = static_cast<unsigned char>((v >> 16) & 0xff);
@@ -43,6 +62,6 @@ void DecodeSaveData(const unsigned char* data, std::size_t size) {
     const unsigned int v = static_cast<unsigned int>(p[0]) | (static_cast<unsigned int>(p[1]) << 8) |
                            (static_cast<unsigned int>(p[2]) << 16) |
                            (static_cast<unsigned int>(p[3]) << 24);
-    *kSaveFields[i] = static_cast<int>(v);
+    *kSaveFields[i].value = static_cast<int>(v);
   }
 }
