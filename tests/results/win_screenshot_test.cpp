@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "board/board.h"
 #include "match/results.h"
 #include "results_support.h"
 
@@ -50,6 +53,7 @@ class ResultScreenshots : public ::testing::Test {
   }
   void TearDown() override {
     headless::SetFrameHook({});
+    headless::SetCallLogging(false);
     if (!oldCwd_.empty()) {
       EXPECT_EQ(chdir(oldCwd_.c_str()), 0);
     }
@@ -76,16 +80,137 @@ class ResultScreenshots : public ::testing::Test {
       SetHand(s, {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 41, 49, 49});
   }
 
+  // What the saved frame showed: its pixels, the texts and pictures drawn
+  // over the result panel, and the font size in force.
+  struct Shot {
+    std::vector<std::uint32_t> pixels;
+    std::vector<results_test::Text> texts;        // drawn after the result panel
+    std::vector<results_test::Picture> pictures;  // the whole frame's
+    int fontSize = 0;
+  };
+  static Shot& TheShot() {
+    static Shot shot;
+    return shot;
+  }
+
   // Shows the screen until frame `shot`, saves that presented frame, clicks.
   static void Shoot(const std::string& name, int shot) {
     const std::string dir = OutputFolder();
     const std::string tmp = dir + "/." + name + "." + std::to_string(getpid()) + ".png";
+    TheShot() = Shot{};
+    headless::SetCallLogging(true, true);
+    headless::ClearCallLog();
     headless::SetFrameHook([tmp, shot](int frame) {
       if (frame == shot) {
         EXPECT_TRUE(headless::SaveScreenshot(tmp, true));
+        KeepShot();
       }
     });
     ClickAt(shot + 1);
+  }
+
+  // The frame just presented: the calls after the last ClearDrawTarget.
+  static void KeepShot() {
+    Shot& shot = TheShot();
+    const std::uint32_t* shown = headless::PresentedFrame();
+    shot.pixels.assign(shown, shown + headless::kWidth * headless::kHeight);
+    const std::vector<headless::KitCall>& log = headless::CallLog();
+    size_t start = 0;
+    for (size_t i = 0; i < log.size(); ++i) {
+      if (log[i].op == "ClearDrawTarget") start = i + 1;
+      if (log[i].op == "SetDefaultFontSize") shot.fontSize = int(log[i].args[0]);
+    }
+    bool overPanel = false;
+    for (size_t i = start; i < log.size(); ++i) {
+      const headless::KitCall& c = log[i];
+      if (c.op == "DrawImage") {
+        if (int(c.args[2]) == g_resultPanelImage) overPanel = true;
+        shot.pictures.push_back({int(c.args[0]), int(c.args[1]), int(c.args[2]), int(c.args[3]), 0});
+      }
+      if (overPanel && (c.op == "DrawTextAt" || c.op == "DrawFormattedText"))
+        shot.texts.push_back({int(c.args[0]), int(c.args[1]), int(c.args[2]), c.detail, c.tintR, 0});
+    }
+  }
+
+  struct Line {
+    int x, y;
+    std::string text;
+    int colour;
+  };
+  // The shot shows exactly these texts over the result panel, and each can
+  // be seen in the saved picture: every pixel that the text alone paints in
+  // its full colour (drawn again on a cleared frame with the same font) has
+  // that colour in the picture.
+  static void ExpectLines(const std::vector<Line>& lines) {
+    const Shot& shot = TheShot();
+    ASSERT_FALSE(shot.pixels.empty()) << "the frame was not shown";
+    ASSERT_GT(shot.fontSize, 0);
+    std::vector<Line> drawn;
+    for (const results_test::Text& t : shot.texts) drawn.push_back({t.x, t.y, t.text, t.colour});
+    ASSERT_EQ(drawn.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const Line& want = lines[i];
+      SCOPED_TRACE(testing::Message() << "line " << i << " at " << want.x << ", " << want.y);
+      EXPECT_EQ(drawn[i].x, want.x);
+      EXPECT_EQ(drawn[i].y, want.y);
+      EXPECT_EQ(drawn[i].text, want.text);
+      EXPECT_EQ(drawn[i].colour, want.colour);
+      SetDefaultFontSize(shot.fontSize);
+      SetDrawTint(255, 255, 255);
+      ClearDrawTarget();
+      DrawTextAt(want.x, want.y, want.text.c_str(), want.colour, 0);
+      const std::uint32_t* alone = headless::Framebuffer();
+      int painted = 0, missing = 0;
+      for (size_t p = 0; p < shot.pixels.size(); ++p) {
+        if ((alone[p] & 0xFFFFFFu) != static_cast<std::uint32_t>(want.colour)) continue;
+        ++painted;
+        if ((shot.pixels[p] & 0xFFFFFFu) != static_cast<std::uint32_t>(want.colour)) ++missing;
+      }
+      ClearDrawTarget();
+      EXPECT_GT(painted, 4);
+      EXPECT_EQ(missing, 0) << "of " << painted << " pixels of the text";
+    }
+  }
+  // Outside the result panel the shot shows the board as DrawBoard draws it
+  // now, each channel scaled by `tint` / 255 (off by one at most).
+  static void ExpectBoardAroundThePanel(int tint) {
+    const Shot& shot = TheShot();
+    ASSERT_FALSE(shot.pixels.empty()) << "the frame was not shown";
+    SetDrawTint(255, 255, 255);
+    ClearDrawTarget();
+    DrawBoard();
+    const std::uint32_t* board = headless::Framebuffer();
+    int compared = 0, wrong = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < headless::kHeight; ++y) {
+      for (int x = 0; x < headless::kWidth; ++x) {
+        if (x >= 280 && x < 520 && y >= 130 && y < 400) continue;  // the panel's box
+        // The board's own texts (the centre counters and the timer) blend
+        // their edges with the tint in their own way.
+        if ((y >= 230 && y < 256 && x >= 325 && x < 560) || (y >= 515 && y < 541 && x >= 595 && x < 760))
+          continue;
+        const std::uint32_t want = board[y * headless::kWidth + x];
+        const std::uint32_t got = shot.pixels[y * headless::kWidth + x];
+        ++compared;
+        bool same = true;
+        for (int shift : {16, 8, 0}) {
+          const int w = static_cast<int>((want >> shift) & 0xFF) * tint / 255;
+          const int g = static_cast<int>((got >> shift) & 0xFF);
+          if (g < w - 1 || g > w + 1) same = false;
+        }
+        if (!same && wrong++ == 0) {
+          firstX = x;
+          firstY = y;
+        }
+      }
+    }
+    ClearDrawTarget();
+    EXPECT_EQ(wrong, 0) << "of " << compared << " pixels, first at " << firstX << ", " << firstY;
+  }
+  // The shot drew `image` at (x, y).
+  static bool ShowsPicture(int x, int y, int image) {
+    for (const results_test::Picture& p : TheShot().pictures)
+      if (p.x == x && p.y == y && p.image == image) return true;
+    return false;
   }
   static void Keep(const std::string& name) {
     const std::string dir = OutputFolder();
@@ -164,9 +289,32 @@ TEST_F(ResultScreenshots, WinScreenOfAComputerRonAndTheEndPromptAfterThePlayersW
 TEST_F(ResultScreenshots, MatchResultTable) {
   const int points[4] = {31200, 42500, 25400, 900};
   for (int s = 0; s < kSeatCount; ++s) g_points[s] = points[s] + 3 - g_startWind[s];
+  const std::string name[4] = {g_seatName[0], g_seatName[1], g_seatName[2], g_seatName[3]};
   Shoot("match_result", 6);
   ShowMatchResult();
   Keep("match_result");
+  // Seat 1 first, then the player, seat 2 and seat 3; the result points are
+  // the thousands less 20, 40 and 50, and the first takes what makes them 0.
+  // The whole table drawn dark behind the panel.
+  EXPECT_TRUE(ShowsPicture(280, 130, g_resultPanelImage));
+  ExpectBoardAroundThePanel(100);
+  ExpectLines({
+      {350, 150, "対局結果", g_colorViolet},
+      {380, 200, "点棒", g_colorViolet},
+      {450, 200, "Ｐ", g_colorViolet},
+      {300, 250, name[1], g_colorWhite},
+      {380, 250, "42500", g_colorWhite},
+      {450, 250, "+53", g_colorWhite},
+      {300, 290, name[0], g_colorWhite},
+      {380, 290, "31200", g_colorWhite},
+      {450, 290, "+11", g_colorWhite},
+      {300, 330, name[2], g_colorWhite},
+      {380, 330, "25400", g_colorWhite},
+      {450, 330, "-15", g_colorRed},
+      {300, 370, name[3], g_colorWhite},
+      {380, 370, "900", g_colorWhite},
+      {450, 370, "-49", g_colorRed},
+  });
 }
 
 // The player's tsumo on a hand that does not win: a chombo, shown on the win
@@ -195,6 +343,19 @@ TEST_F(ResultScreenshots, NagashiManganScreen) {
   Shoot("win_screen_nagashi", 12);
   ShowWinResult(2);
   Keep("win_screen_nagashi");
+  // The top seat's banner, the dora indicator, the nagashi line, the honba
+  // and the points: 4100 from the dealer and 2100 from each other seat. No
+  // han, fu, limit name, ura row or dora line of the last evaluation.
+  EXPECT_TRUE(ShowsPicture(320, 110, g_winBannerImage));
+  EXPECT_TRUE(ShowsPicture(296, 155, TileImage(41)));
+  ExpectLines({
+      {290, 137, "ドラ表示牌", g_colorWhite},
+      {420, 360, "1本場", g_colorWhite},
+      {380, 381, "8300点", g_colorWhite},
+      {300, 200, "流し満貫　　　　満貫", g_colorWhite},
+  });
+  EXPECT_EQ(g_points[2], 25000 + 8300);
+  EXPECT_EQ(g_points[0], 25000 - 4100);
 }
 
 }  // namespace
