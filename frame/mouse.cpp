@@ -20,6 +20,11 @@ void PollMouse() {
   if (held & 1) g_mouseButtons += kMouseLeft;
 }
 
+void StartPressWait() {
+  PollMouse();
+  g_mouseButtonsPrev = g_mouseButtons;
+}
+
 int IsMouseInRect(int x1, int y1, int x2, int y2) {
   if (x1 <= g_mouseX && g_mouseX < x2 && y1 <= g_mouseY && g_mouseY < y2) {
     return kMouseLeft + kMouseRight;

@@ -9,6 +9,12 @@ extern const int kMouseLeft;     // 1
 extern const int kMouseRight;    // 2
 
 void PollMouse();
+// The start of a wait for a new press: a poll whose buttons also become the
+// previous word. A button held now is no new press, and neither is a click
+// made before the wait began, however short (the platform reports such a
+// click at its next read, which this poll takes); only a press after this
+// call counts. A button still held stays held.
+void StartPressWait();
 // 3 when x1 <= x < x2 and y1 <= y < y2 at the last poll, else 0.
 int IsMouseInRect(int x1, int y1, int x2, int y2);
 

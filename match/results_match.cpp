@@ -84,7 +84,8 @@ void ShowMatchResult() {
   }
   rows[0].result = -others;
 
-  PollMouse();
+  // A click made before the table shows does not end it.
+  StartPressWait();
   while (ProcessMessage() == 0 && !IsNewPress(kMouseLeft)) {
     PollMouse();
     DrawResultTable(rows);
@@ -102,12 +103,14 @@ void ShowMatchResult() {
 }
 
 void ShowGameOver() {
-  PollMouse();
   const int picture = LoadImageFile("image\\gameover1.png", 0);
   const int caption = LoadImageFile("image\\gameover2.png", 0);
 
   ReplaceMusic("image\\gameover.ogg", g_bgmVolume, 1);
 
+  // Only a new press ends the screen: neither the click held from the
+  // result table nor one made while the pictures and the music loaded.
+  StartPressWait();
   // The picture shakes for the first 150 frames, then rests.
   int f = 0;
   while (ProcessMessage() == 0 && !IsNewPress(kMouseLeft)) {

@@ -267,7 +267,10 @@ void ShowWinResult(int winner) {
   LayWinningTile(winner);
   g_openHandsMask = winner == Seat::Player ? 0 : 1 << (winner - 1);
 
-  PollMouse();
+  // The click that led to the win, and any click made while the voices
+  // played or a cut-in ran, is no press here: only a new press ends the
+  // screen.
+  StartPressWait();
   while (ProcessMessage() == 0) {
     if (IsNewPress(kMouseLeft)) break;
     PollMouse();

@@ -122,7 +122,10 @@ void ShowDialogue(const char* text, int tail, int mode) {
   }
 
   // The click wait, with the whole text and the swinging continue marker.
-  g_mouseButtonsPrev = g_mouseButtons;
+  // Nothing reads the mouse while a line types at text wait 0, so a click
+  // made then is still pending here; it was made before the line was
+  // complete and does not close the box.
+  StartPressWait();
   int swing = 0;
   int direction = 1;
   while (ProcessMessage() == 0) {

@@ -7,10 +7,7 @@
 
 namespace screens {
 
-void SwallowHeldButtons() {
-  PollMouse();
-  g_mouseButtonsPrev = g_mouseButtons;
-}
+void SwallowHeldButtons() { StartPressWait(); }
 
 void EndFrame() {
   PresentBackBuffer();

@@ -85,8 +85,11 @@ constexpr int kWaitTitleThenCard = 2;
 
 // Frames until a new left press (none at all once the window is closed),
 // showing the card and the title in the given order, or the background alone.
+// Only a press made once the wait has begun counts: a click made while the
+// pictures loaded or in the last frame of a preview line is not a click on
+// the card.
 void ClickWait(int shows) {
-  PollMouse();
+  StartPressWait();
   while (WindowOpen()) {
     if (IsNewPress(kMouseLeft)) break;
     PollMouse();

@@ -220,27 +220,33 @@ struct LineCase {
 
 TEST_F(DialogueBoxTest, LinesAgainstScriptedMice) {
   const LineCase cases[] = {
-      // Typed on the first frame; the click wait's first poll sees the press.
-      {"one cell", "あ", 0, 0, 0, {{1, 1}}, 2, 2, 0, 1, 1, {"あ", "あ"}},
+      // Typed on the first frame; the click wait begins with a poll of its
+      // own, and a press after its first frame closes the box.
+      {"one cell", "あ", 0, 0, 0, {{2, 1}}, 3, 1 + 1 + 2, 0, 1, 1, {"あ", "あ", "あ"}},
+      // A press made while the line typed (no poll at text wait 0) and held
+      // is no click; the press after the release is.
+      {"pressed in the last typing frame", "あ", 0, 0, 0, {{1, 1}, {3, 0}, {5, 1}},
+       6, 1 + 1 + 5, 0, 1, 1, {"あ", "あ", "あ", "あ", "あ", "あ"}},
       // Ten passes of poll and 1 ms after each typing step.
       // A press seen by the typing wait's polls is held, not new, in the click wait.
       {"one cell at wait 10", "あ", 10, 0, 0, {{1, 1}, {2, 0}, {3, 1}},
-       4, 1 + 10 + 3, 10, 1, 1, {"あ", "あ", "あ", "あ"}},
-      {"a red pair", "$あい$うえ", 0, 0, 0, {{5, 1}},
-       6, 2, 0, 1, 1, {"*あ", "*あ", "*あ*い", "*あ*いう", "*あ*いう", "*あ*いうえ"}},
+       4, 1 + 10 + 1 + 3, 10, 1, 1, {"あ", "あ", "あ", "あ"}},
+      {"a red pair", "$あい$うえ", 0, 0, 0, {{6, 1}},
+       7, 1 + 1 + 2, 0, 1, 1,
+       {"*あ", "*あ", "*あ*い", "*あ*いう", "*あ*いう", "*あ*いうえ", "*あ*いうえ"}},
       // Right held at entry: the whole text in one frame, silent.
-      {"right held at entry", "あいう", 10, 0, 2, {}, 1, 2, 0, 0, 0, {"あいう"}},
+      {"right held at entry", "あいう", 10, 0, 2, {}, 1, 3, 0, 0, 0, {"あいう"}},
       // A preview line: not hurried, and it returns after one click-wait frame.
       {"mode 2 ignores the right button", "あい", 3, 2, 2, {},
-       3, 1 + 2 * 3 + 1, 2 * 3, 1, 0, {"あ", "あ", "あい"}},
+       3, 1 + 2 * 3 + 1 + 1, 2 * 3, 1, 0, {"あ", "あ", "あい"}},
       // Left held through the end of typing is no click; the press after the
       // release is.
       {"left held through typing", "あい", 0, 0, 1, {{4, 0}, {6, 1}},
-       7, 1 + 5, 0, 1, 1, {"あ", "あ", "あい", "あい", "あい", "あい", "あい"}},
+       7, 1 + 1 + 5, 0, 1, 1, {"あ", "あ", "あい", "あい", "あい", "あい", "あい"}},
       // A right button held during typing ends every wait at its first pass
       // (the pass that sees it first adds 49), and the click wait at once.
       {"right held after entry", "あいう", 10, 0, 0, {{1, 2}},
-       4, 1 + 1 + 1, 0, 1, 0, {"あ", "あ", "あい", "あいう"}},
+       4, 1 + 1 + 1 + 1, 0, 1, 0, {"あ", "あ", "あい", "あいう"}},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -263,11 +269,12 @@ TEST_F(DialogueBoxTest, LinesAgainstScriptedMice) {
 
 TEST_F(DialogueBoxTest, TheLongNarrationScrollsWhileTyping) {
   const std::string text = LongText();
-  headless::QueueMouse(129, 100, 100, 1);
+  headless::QueueMouse(130, 100, 100, 1);
   g_textWait = 0;
   const Observed o = RunLine(text.c_str(), 0, 0);
-  // 129 typing frames and the click-wait frame that sees the press.
-  ASSERT_EQ(o.frames, 130);
+  // 129 typing frames, the click wait's first frame, and the frame that sees
+  // the press made after it.
+  ASSERT_EQ(o.frames, 131);
   const std::string kFirst = text.substr(0, 2);
   const std::string kFrom40 = text.substr(40, 2);
   const std::string kFrom80 = text.substr(80, 2);
