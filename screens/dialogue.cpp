@@ -1,6 +1,7 @@
 // dialogue.cpp -- the story's dialogue box: the scene behind it, the typing
 // of a line into the message window, the click wait, and the four portrait
 // animations that share the scene.
+#include <algorithm>
 #include <cstring>
 
 #include "frame/assets.h"
@@ -41,6 +42,12 @@ constexpr int kShowAllLimit = 2000;
 // The portraits' resting places in the animations.
 constexpr int kRestX[kPortraitSlotCount + 1] = {0, 0, 110, 220, 330, 440};
 constexpr int kRestY = 70;
+
+// The text speed's range in the options. A stored value outside it (a
+// damaged or hand-edited "save.bin") types as the nearer end; the stored
+// value itself stays until the player changes it.
+constexpr int kFastestTextWait = 0;
+constexpr int kSlowestTextWait = 90;
 
 int TextLength(const char* text) { return text ? static_cast<int>(std::strlen(text)) : 0; }
 
@@ -103,6 +110,7 @@ void ShowDialogue(const char* text, int tail, int mode) {
     while (n < length && n < kShowAllLimit) n += 2;
   } else {
     WaitMilliseconds(300);
+    const int textWait = std::clamp(g_textWait, kFastestTextWait, kSlowestTextWait);
     for (;;) {
       if (ProcessMessage() != 0) return;
       DrawScene(tail);
@@ -111,7 +119,7 @@ void ShowDialogue(const char* text, int tail, int mode) {
       EndFrame();
       int passes = 0;
       while (ProcessMessage() == 0) {
-        if (passes >= g_textWait || (!preview && IsHeld(kMouseRight))) break;
+        if (passes >= textWait || (!preview && IsHeld(kMouseRight))) break;
         PollMouse();
         ++passes;
         if (preview || !IsHeld(kMouseRight)) WaitMilliseconds(1);  // held: ends at the next pass

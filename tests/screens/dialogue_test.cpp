@@ -1,5 +1,6 @@
 // dialogue_test.cpp -- the dialogue box: the walk of a text into cells, and
 // whole lines against scripted mice (frames, polls, waits, cells per frame).
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -300,6 +301,44 @@ TEST_F(DialogueBoxTest, TheMarkerSwingsBetweenMinusAndPlusEleven) {
   EXPECT_EQ(ys[12], 10);
   EXPECT_EQ(ys[33], -11);
   EXPECT_EQ(ys[34], -10);
+}
+
+// A text wait from a damaged "save.bin" types like the nearer end of the
+// options' range 0-90, and the stored value stays as it was.
+TEST_F(DialogueBoxTest, AStoredTextWaitOutsideItsRangeTypesAtTheNearerEnd) {
+  const struct {
+    int stored;
+    int typesAs;
+  } cases[] = {{-1, 0}, {INT_MIN, 0}, {91, 90}, {INT_MAX, 90}};
+  struct Run {
+    Observed seen;
+    long long clock;
+  };
+  const auto run = [](int textWait) {
+    Fresh();
+    g_textWait = textWait;
+    headless::QueueMouse(5, 100, 100, 1);  // a click once the click wait shows
+    // Should a wait run away, the window closes after this many pumps.
+    headless::CloseOnPump(100000);
+    const long long start = headless::ClockMs();
+    Run r{RunLine("あいう", 3, 0), 0};
+    r.clock = headless::ClockMs() - start;
+    headless::CloseOnPump(0);
+    EXPECT_FALSE(headless::IsWindowClosed());
+    EXPECT_EQ(g_textWait, textWait);
+    return r;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const Run want = run(c.typesAs);
+    const Run got = run(c.stored);
+    EXPECT_EQ(got.seen.frames, want.seen.frames);
+    EXPECT_EQ(got.seen.polls, want.seen.polls);
+    EXPECT_EQ(got.seen.shortWaits, want.seen.shortWaits);
+    EXPECT_EQ(got.seen.confirms, 1);
+    EXPECT_EQ(got.seen.cellsPerFrame, want.seen.cellsPerFrame);
+    EXPECT_EQ(got.clock, want.clock);
+  }
 }
 
 TEST_F(DialogueBoxTest, AClosedWindowEndsEachPhaseAtOnce) {
