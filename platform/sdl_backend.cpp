@@ -58,6 +58,37 @@ void ReleaseInstanceLock() {
   }
 }
 
+// While SDL tries its video and audio drivers one after another, the libraries
+// behind them (the Wayland client, ALSA, ...) print their own complaints on
+// standard error for every driver that does not fit this machine. The game
+// says in its own words what came of the start, so standard error points at
+// /dev/null for as long as one of these lives. Only the game thread runs then.
+class LibraryMessagesOff {
+ public:
+  LibraryMessagesOff() {
+    std::fflush(stderr);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (quiet < 0) return;
+    saved_ = fcntl(2, F_DUPFD_CLOEXEC, 0);
+    if (saved_ >= 0 && dup2(quiet, 2) < 0) {
+      close(saved_);
+      saved_ = -1;
+    }
+    close(quiet);
+  }
+  ~LibraryMessagesOff() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, 2);
+    close(saved_);
+  }
+  LibraryMessagesOff(const LibraryMessagesOff&) = delete;
+  LibraryMessagesOff& operator=(const LibraryMessagesOff&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 // The kit's bit for an SDL button: 1 left, 2 right, 4 middle, 0 for others.
 int ButtonBit(Uint8 button) {
   switch (button) {
@@ -111,11 +142,15 @@ bool HandleEvent(const SDL_Event& e) {
   return true;
 }
 
+// Whether SDL's video started, with the libraries' own messages kept off the
+// terminal: without a display the game's one line says so.
+bool StartVideo() {
+  LibraryMessagesOff quiet;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 StartupFailure SStartup(const std::string& title, std::string* detail) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *detail = SDL_GetError();
-    return StartupFailure::NoDisplay;
-  }
+  if (!StartVideo()) return StartupFailure::NoDisplay;
   // The display first, then the lock: without a display no copy can run.
   if (!TakeInstanceLock(title)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -127,7 +162,6 @@ StartupFailure SStartup(const std::string& title, std::string* detail) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
       !(asked && std::strstr(asked, driver))) {
-    *detail = std::string("only SDL's \"") + driver + "\" video driver";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     ReleaseInstanceLock();
     return StartupFailure::NoDisplay;
@@ -248,19 +282,30 @@ void (*g_mix)(std::int16_t*, int) = nullptr;
 
 void AudioCallback(void*, Uint8* stream, int len) { g_mix(reinterpret_cast<std::int16_t*>(stream), len / 4); }
 
-bool SOpenAudio(void (*mix)(std::int16_t*, int)) {
-  if (g_audio) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  g_mix = mix;
+// The sound device, with the sound libraries' own messages kept off the
+// terminal (a machine without a sound card has ALSA complain line after line).
+SDL_AudioDeviceID OpenAudioDevice() {
+  LibraryMessagesOff quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec want{}, have{};
   want.freq = 44100;
   want.format = AUDIO_S16SYS;
   want.channels = 2;
   want.samples = 1024;
   want.callback = AudioCallback;
-  g_audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return device;
+}
+
+// Without a sound device the game plays on in silence, and says so once.
+bool SOpenAudio(void (*mix)(std::int16_t*, int)) {
+  if (g_audio) return true;
+  g_mix = mix;
+  g_audio = OpenAudioDevice();
   if (!g_audio) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fprintf(stderr, "raimei: no sound device found; the game plays silent\n");
+    std::fflush(stderr);
     return false;
   }
   SDL_PauseAudioDevice(g_audio, 0);

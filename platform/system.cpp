@@ -32,8 +32,7 @@ std::string FailureText(StartupFailure cause, const std::string& detail) {
   std::string text;
   switch (cause) {
     case StartupFailure::NoDisplay:
-      text = "no display (DISPLAY is unset or its X server does not answer; "
-             "raimei-headless runs the game without a window)";
+      text = "no display (DISPLAY is not set, or its X server does not answer)";
       break;
     case StartupFailure::NoWindow: text = "the window could not be made"; break;
     case StartupFailure::AlreadyRunning: text = "another copy of the game is running"; break;

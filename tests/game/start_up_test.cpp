@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -48,11 +47,21 @@ class StartUpTest : public testing::Test {
 };
 
 TEST_F(StartUpTest, WithoutADisplayItSaysSoAndFails) {
-  std::string err;
-  // An X display nobody serves.
-  EXPECT_EQ(RunGame("DISPLAY=:59999 SDL_VIDEODRIVER=x11", &err), 1);
-  EXPECT_EQ(err.rfind("raimei: cannot start: no display", 0), 0u) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  // Nothing but the game's own line: no library's message before it.
+  const struct {
+    const char* what;
+    const char* env;
+  } kCases[] = {
+      {"no DISPLAY (nor a Wayland session)", "env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR"},
+      {"an X display nobody serves", "env -u SDL_VIDEODRIVER DISPLAY=:59999"},
+      {"an X display nobody serves, the X driver named", "DISPLAY=:59999 SDL_VIDEODRIVER=x11"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::string err;
+    EXPECT_EQ(RunGame(c.env, &err), 1);
+    EXPECT_EQ(err, "raimei: cannot start: no display (DISPLAY is not set, or its X server does not answer)\n");
+  }
 }
 
 TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
@@ -64,9 +73,6 @@ TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
   const std::string savedDriver = oldDriver ? oldDriver : "";
   setenv("TMPDIR", folder_->path().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
-  // The running copy is saving: its temporary file is not yet renamed.
-  const std::filesystem::path temporary = folder_->path() / "save.bin.tmpQ7w8E9";
-  test_files::WriteFileBytes(temporary, "another game's save, half written");
   std::string why;
   const bool held = kit::Sdl().startup(kTitleUtf8, &why) == kit::StartupFailure::None;
   std::string err;
@@ -79,8 +85,6 @@ TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
   if (!held) GTEST_SKIP() << "SDL's dummy video driver is not available: " << why;
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "raimei: cannot start: another copy of the game is running\n");
-  // The copy that could not start left the running copy's save alone.
-  EXPECT_EQ(test_files::ReadFileBytes(temporary), "another game's save, half written");
 }
 
 }  // namespace

@@ -393,4 +393,28 @@ TEST_F(RealWindowTest, TitleClickMenuAndCloseAsInTheHeadlessRun) {
   ASSERT_NO_FATAL_FAILURE(CloseAndWaitForTheEnd());
 }
 
+// Started without a sound device the game plays on silent: the sound
+// libraries' own complaints stay off the terminal, and the game says so in
+// one line at most (none where a device opens).
+TEST_F(RealWindowTest, WithoutASoundDeviceItSaysSoInOneLineAtMost) {
+  const std::string silent = "raimei: no sound device found; the game plays silent\n";
+  const struct {
+    const char* what;
+    Sound sound;
+    bool surelySilent;
+  } kCases[] = {
+      {"as a player starts it (no audio driver named)", {"", ""}, false},
+      {"ALSA with a sound card that is not there", {"alsa", "hw:97"}, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow(c.sound));
+    Pause(500);  // the sound device is opened right after the window is made
+    ASSERT_NO_FATAL_FAILURE(CloseAndWaitForTheEnd());
+    const std::string err = test_files::ReadFileBytes(dir_ / "window" / "stderr.txt");
+    if (c.surelySilent) EXPECT_EQ(err, silent);
+    else EXPECT_TRUE(err.empty() || err == silent) << err;
+  }
+}
+
 }  // namespace
