@@ -89,6 +89,16 @@ class LibraryMessagesOff {
   int saved_ = -1;
 };
 
+// Shows the last presented frame again, as it stands in the texture: for a
+// window uncovered while the game waits (paused while inactive, or in a long
+// wait), with no frame of the game drawn.
+void RepaintLastFrame() {
+  if (!g_texture) return;
+  SDL_RenderClear(g_renderer);
+  SDL_RenderCopy(g_renderer, g_texture, nullptr, nullptr);
+  SDL_RenderPresent(g_renderer);
+}
+
 // The kit's bit for an SDL button: 1 left, 2 right, 4 middle, 0 for others.
 int ButtonBit(Uint8 button) {
   switch (button) {
@@ -113,6 +123,7 @@ bool HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: g_active = true; break;
+        case SDL_WINDOWEVENT_EXPOSED: RepaintLastFrame(); break;
         default: break;
       }
       break;

@@ -417,4 +417,67 @@ TEST_F(RealWindowTest, WithoutASoundDeviceItSaysSoInOneLineAtMost) {
   }
 }
 
+// While another program has the keyboard focus the game stands still: the
+// title's prompt, which blinks 50 frames on and 50 off, shows no new frame for
+// three seconds; once the focus is back it blinks again.
+TEST_F(RealWindowTest, NoFrameIsShownWhileAnotherWindowHasTheFocus) {
+  Frame titleDark, titleLit, shot;
+  ASSERT_NO_FATAL_FAILURE(HeadlessTitle(&titleDark, &titleLit));
+  ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+  ASSERT_TRUE(WaitForScreen({titleDark, titleLit}, &shot)) << "the window never showed the title";
+  Focus(window_);
+  // Beside the game's window, not over it.
+  const std::string other = StartOtherWindow("raimei-other", "-0-0");
+  ASSERT_FALSE(other.empty()) << "the other program's window did not appear";
+  Focus(other);
+  Pause(300);  // the frame being drawn is still shown
+  Frame still, moved;
+  ASSERT_TRUE(Screenshot(&still));
+  WritePng(dir_ / "window" / "paused.png", still);
+  EXPECT_TRUE(StaysAs(still, 3, &moved)) << "a frame was shown while the game had no focus "
+                                         << "(window/paused.png, then window/moved.png)";
+  WritePng(dir_ / "window" / "moved.png", moved);
+
+  Focus(window_);
+  EXPECT_FALSE(StaysAs(still, 3, &moved)) << "the game did not go on once the focus came back";
+  EXPECT_TRUE(Mismatch(moved, titleDark) < 0.01 || Mismatch(moved, titleLit) < 0.01)
+      << "after the pause the window shows no title (window/resumed.png)";
+  WritePng(dir_ / "window" / "resumed.png", moved);
+}
+
+// Uncovered while the game stands still for lack of focus, the window shows
+// its last frame again at once, and no frame of the game is run for it.
+TEST_F(RealWindowTest, AWindowUncoveredDuringThePauseShowsItsLastFrame) {
+  Frame titleDark, titleLit, shot;
+  ASSERT_NO_FATAL_FAILURE(HeadlessTitle(&titleDark, &titleLit));
+  ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+  ASSERT_TRUE(WaitForScreen({titleDark, titleLit}, &shot)) << "the window never showed the title";
+  Focus(window_);
+  const std::string other = StartOtherWindow("raimei-other", "-0-0");
+  ASSERT_FALSE(other.empty()) << "the other program's window did not appear";
+  Focus(other);
+  Pause(300);
+  Frame still;
+  ASSERT_TRUE(Screenshot(&still));
+  WritePng(dir_ / "window" / "before_cover.png", still);
+
+  // A window over the whole screen, then taken away again.
+  const std::string cover = StartOtherWindow("raimei-cover", "1024x768+0+0");
+  ASSERT_FALSE(cover.empty()) << "the covering window did not appear";
+  Frame covered;
+  ASSERT_TRUE(Screenshot(&covered));
+  WritePng(dir_ / "window" / "covered.png", covered);
+  ASSERT_GT(Mismatch(covered, still), 0.05) << "the covering window does not hide the game";
+  X("xdotool windowunmap --sync " + cover);
+
+  Frame uncovered;
+  const bool repainted = WaitForScreen({still}, &uncovered, 2);
+  WritePng(dir_ / "window" / "uncovered.png", uncovered);
+  EXPECT_TRUE(repainted) << "the uncovered window was not painted again (window/uncovered.png, "
+                         << "mismatch " << Mismatch(uncovered, still) << ")";
+  Frame moved;
+  EXPECT_TRUE(StaysAs(still, 2, &moved)) << "a frame of the game ran for the repaint (window/moved.png)";
+  WritePng(dir_ / "window" / "moved.png", moved);
+}
+
 }  // namespace
