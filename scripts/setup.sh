@@ -43,8 +43,9 @@ raimei_install_packages() {
     # shellcheck disable=SC2086
     apt-get install -y --no-install-recommends $missing
   else
-    echo "These Debian packages are missing. Install them as root with:" >&2
-    echo "  apt-get install -y ${RAIMEI_PACKAGES[*]}" >&2
+    echo "These Debian packages are missing: $missing" >&2
+    echo "Install them as root with:" >&2
+    echo "  apt-get install -y $missing" >&2
     echo "then run this command again." >&2
     exit 1
   fi
@@ -53,12 +54,15 @@ raimei_install_packages() {
 # raimei_build <build folder> [cmake options...]: configure (Release unless
 # an option says otherwise) and build everything, which also writes the
 # stand-in assets into <build folder>/image unless a real "image" folder or
-# "image.dat" is already there.
+# "image.dat" is already there. CMAKE_BUILD_PARALLEL_LEVEL sets how many
+# compilers run at once (every core when it is unset).
 raimei_build() {
   local build="$1"
   shift
-  local jobs
-  jobs="$(nproc 2>/dev/null || echo 4)"
+  local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-}"
+  if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+    jobs="$(nproc 2>/dev/null || echo 4)"
+  fi
   cmake -S "$RAIMEI_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$build" -j "$jobs"
 }
