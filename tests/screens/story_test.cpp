@@ -364,35 +364,80 @@ TEST_F(StoryTest, TheHiddenChapterAndTheTrueEndFromANeverClearedFile) {
   EXPECT_EQ(message[3], std::string("雷鳴麻雀でキャラ選択可能になりました。"));
 }
 
-TEST_F(StoryTest, AClosedWindowEndsTheStepWithItsProgressRules) {
+// Where a phase of a step begins: the n-th call (from 1) of `op` whose path
+// or text contains `detail` and, unless it is -1, whose first argument is `arg`.
+struct PhaseStart {
+  const char* op;
+  const char* detail;
+  double arg;
+  int nth;
+};
+
+// The frames presented before that call when the step is played through
+// with no close (-1 when the step never makes it).
+int FramesBefore(const PhaseStart& at) {
+  int seen = 0;
+  for (const Call& c : LoggedCalls()) {
+    if (c.op() != at.op || c.call.detail.find(at.detail) == std::string::npos) continue;
+    if (at.arg != -1 && c.arg(0) != at.arg) continue;
+    if (++seen == at.nth) return c.frame;
+  }
+  return -1;
+}
+
+TEST_F(StoryTest, AClosedWindowEndsEveryPhaseWithItsProgressRules) {
+  // A close ends each phase within this many frames (each loop tests the
+  // window before drawing its next frame).
+  constexpr int kFramesAfterClose = 0;
   struct Case {
     const char* name;
     int progress;
-    int closeAtFrame;
+    int clearState;
+    PhaseStart phase;
+    int framesIn;  // the close comes this many frames into the phase
     int progressAfter;
     int sceneAfter;
     bool saved;
   };
   const Case cases[] = {
-      {"a chapter opening's card", 2, 3, 2, Scene::Story, false},
-      {"a chapter talk", 2, 80, 2, Scene::Story, false},
-      {"the prologue's flash", 0, 50, 0, Scene::Story, false},
-      {"an after-match talk", 3, 30, 4, Scene::Options, false},
-      {"a preview", 5, -6, 6, Scene::Options, false},
-      {"the Normal End's roll", 13, 1000, 12, Scene::Options, true},
+      {"the prologue's first narration", 0, 0, {"WaitMilliseconds", "", 300, 1}, 2, 0, Scene::Story, false},
+      {"the prologue's flash", 0, 0, {"DrawRect", "", 0, 1}, 10, 0, Scene::Story, false},
+      {"the narration after the flash", 0, 0, {"WaitMilliseconds", "", 300, 2}, 3, 0, Scene::Story, false},
+      {"the prologue's picture", 0, 0, {"LoadImageFile", "opening.png", -1, 1}, 1, 0, Scene::Story, false},
+      {"the first chapter's card", 0, 0, {"LoadImageFile", "d1w.png", -1, 1}, 1, 0, Scene::Story, false},
+      {"the first chapter's fade", 0, 0, {"SetDrawTint", "", 245, 1}, 1, 0, Scene::Story, false},
+      {"the prologue's talk", 0, 0, {"LoadImageFile", "dexaie.png", -1, 1}, 4, 0, Scene::Story, false},
+      {"a chapter opening's card", 2, 0, {"LoadImageFile", "d2w.png", -1, 1}, 1, 2, Scene::Story, false},
+      {"a chapter talk", 2, 0, {"WaitMilliseconds", "", 300, 3}, 2, 2, Scene::Story, false},
+      {"an after-match talk", 3, 0, {"WaitMilliseconds", "", 300, 2}, 2, 4, Scene::Options, false},
+      {"a preview's scroll", 5, 0, {"LoadImageFile", "nagare.png", -1, 1}, 5, 6, Scene::Options, false},
+      {"a preview's line", 5, 0, {"LoadImageFile", "yokoku3.png", -1, 1}, 3, 6, Scene::Options, false},
+      {"a preview's card", 5, 0, {"LoadImageFile", "jikai.png", -1, 1}, 1, 6, Scene::Options, false},
+      {"the hidden chapter's card", 14, 1, {"LoadImageFile", "d8w.png", -1, 1}, 1, 14, Scene::Story, false},
+      {"the Normal End's picture", 13, 0, {"LoadImageFile", "ending.png", -1, 1}, 5, 12, Scene::Options, true},
+      {"the Normal End's roll", 13, 0, {"LoadImageFile", "end1.png", -1, 1}, 300, 12, Scene::Options, true},
+      // The roll draws the logo in its last 254 frames; the hold then draws it on.
+      {"the Normal End's hold", 13, 0, {"DrawImage", "", 252, 255}, 1, 12, Scene::Options, true},
+      {"the Normal End's message as it comes up", 13, 0, {"DrawTextWithFont", "", 0, 1}, 0, 12, Scene::Options, true},
+      {"the True End's picture", 15, 1, {"LoadImageFile", "ending2.png", -1, 1}, 1, 12, Scene::Options, true},
+      {"the True End's message as it comes up", 15, 1, {"DrawTextWithFont", "", 0, 1}, 0, 12, Scene::Options, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int closeAt = c.closeAtFrame;
-    if (closeAt < 0) {
-      // Counted back from the end of the same step played without a close.
-      Start(false);
-      g_storyProgress[0] = c.progress;
-      RunStoryStep();
-      closeAt += headless::FrameCount();
-      std::filesystem::remove("save.bin");
-    }
+    // The same step played through, for the frame its phase begins.
     Start(false);
+    g_clearState = c.clearState;
+    g_storyProgress[0] = c.progress;
+    RunStoryStep();
+    const int begins = FramesBefore(c.phase);
+    const int closeAt = begins + c.framesIn;
+    EXPECT_GE(begins, 0);
+    EXPECT_LT(closeAt, headless::FrameCount());
+    if (begins < 0 || closeAt >= headless::FrameCount()) continue;
+    std::filesystem::remove("save.bin");
+
+    Start(false);
+    g_clearState = c.clearState;
     g_storyProgress[0] = c.progress;
     headless::QueueClose(closeAt);
     g_scene = Scene::Story;
@@ -400,8 +445,8 @@ TEST_F(StoryTest, AClosedWindowEndsTheStepWithItsProgressRules) {
     EXPECT_EQ(g_storyProgress[0], c.progressAfter);
     EXPECT_EQ(g_scene, c.sceneAfter);
     EXPECT_EQ(ReadFileBytes("save.bin") != "<missing>", c.saved);
-    // Nothing waits for the player after the close.
-    EXPECT_LE(headless::FrameCount(), closeAt + (c.progress == 0 ? 100 : 0));
+    // Nothing runs on or waits for the player after the close.
+    EXPECT_LE(headless::FrameCount() - closeAt, kFramesAfterClose);
   }
 }
 
