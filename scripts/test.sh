@@ -11,4 +11,6 @@ raimei_install_packages
 raimei_build "$BUILD" "$@"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export RAIMEI_HEADLESS=1
-ctest --test-dir "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --output-on-failure
+# Every test carries its own time limit (tests/CMakeLists.txt); --timeout is
+# the limit of any test that has none, so that no hang runs on unnamed.
+ctest --test-dir "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --output-on-failure --timeout 300
