@@ -550,10 +550,11 @@ void BonusText() {
 }
 
 // ---- An example user character ----------------------------------------------
-// "chara1" beside the asset folder: a valid "chara.txt" (Shift-JIS; the name
-// on line 16, the heading on line 17, ability, riichi level, call level and
-// defence on lines 24, 28, 32 and 36, the profile on lines 42 to 47), its
-// pictures, voices and music.
+// "chara1" beside the asset folder: a valid "chara.txt" (Shift-JIS), its
+// pictures at the sizes the built-in characters' are drawn at, its voices and
+// its music. The text fits what the character select shows: a heading of at
+// most 8 full-width characters and profile lines of at most 20, and every line
+// the game skips is a comment that names the lines around it.
 void ExampleCharacter(const std::string& parent) {
   const std::string dir = parent + "/chara1";
   mkdir(dir.c_str(), 0755);
@@ -570,7 +571,8 @@ void ExampleCharacter(const std::string& parent) {
     const Rgb edge{0, 0, 0};
     c.Text(ex.name, 70, 12, 16, kWhite, &edge, true);
   });
-  Portrait("selectb.png", 200, 300, ex, 0);
+  // As the built-in "mode" portraits: the seat panels draw it at its own size.
+  Portrait("selectb.png", 240, 292, ex, 0);
   Picture("selects.png", 50, 50, [&](Canvas& c) {
     c.Fill(0, 0, 50, 50, ex.colour);
     DrawFace(c, ex, 0, 25, 22, 16);
@@ -581,26 +583,60 @@ void ExampleCharacter(const std::string& parent) {
   // "music.mp3" plays as well as MP3 would.
   Count(assets::WriteOgg(Path("music.mp3"), Tune(99, 4.0, 2)), "music.mp3");
 
+  // Line by line, from line 1; the game reads lines 16, 17, 24, 28, 32, 36
+  // and 42 to 47 and skips the others.
+  static const char* const kLines[47] = {
+      "# 雷鳴の卓 user character: chara1 to chara4, each a folder with this chara.txt (Shift-JIS)",
+      "# The game reads this file by line number: keep every line where it is.",
+      "# Byte limits (a full-width character is 2 bytes, a half-width one 1):",
+      "#   line 16, the short name (the seat's name in a match): at most 12 bytes",
+      "#   line 17, the display name (the heading in character select): at most 24 bytes;",
+      "#     8 full-width characters fill the profile box",
+      "#   lines 42 to 47, the profile: at most 60 bytes each; 20 full-width characters fill the box",
+      "#   every other line: at most 398 bytes",
+      "# One byte more moves every later line down by one: the numbers then read as 0 and -1.",
+      "# Lines 24, 28, 32 and 36 begin with their number; none of them may be blank.",
+      "# Line 24, the special ability: 0 なし 1 立直一発ツモ 2 裏ドラ率ＵＰ 3 リンシャンツモ",
+      "#   4 １ｐ地獄 5 鉄板オリ 6 能力打ち消し 7 立直一発ペンチー 8 ソーズ染め 9 鬼引き (after the True End)",
+      "# Lines 28 and 32, the riichi and the call level: 5 always, 4 to 2 less and less, 1 (or above 5) never",
+      "# Line 36, the defence 0 to 9: 0 the most careful, 9 the least",
+      "# Line 16: the short name; line 17: the display name",
+      "テスト",
+      "見本キャラクター",
+      "# Lines 18 to 23: free",
+      "#",
+      "#",
+      "#",
+      "#",
+      "# Line 24: the special ability (1 立直一発ツモ)",
+      "1",
+      "# Lines 25 to 27: free",
+      "#",
+      "# Line 28: the riichi level (1 to 5)",
+      "3",
+      "# Lines 29 to 31: free",
+      "#",
+      "# Line 32: the call level (1 to 5)",
+      "2",
+      "# Lines 33 to 35: free",
+      "#",
+      "# Line 36: the defence (0 to 9)",
+      "5",
+      "# Lines 37 to 41: free",
+      "#",
+      "#",
+      "#",
+      "# Lines 42 to 47: the profile, six lines",
+      "見本",
+      "生成された見本のキャラクター。",
+      "自分のキャラクターを作るときの",
+      "ひな形にしてください。",
+      "絵と声と曲も同じフォルダに。",
+      "",
+  };
   std::string text;
-  for (int line = 1; line <= 47; ++line) {
-    switch (line) {
-      case 16: text += "テスト"; break;
-      case 17: text += "テストキャラクター"; break;
-      case 24: text += "1"; break;   // ability: riichi ippatsu tsumo
-      case 28: text += "3"; break;   // riichi level
-      case 32: text += "2"; break;   // call level
-      case 36: text += "5"; break;   // defence
-      case 42: text += "生成された見本のキャラクターです。"; break;
-      case 43: text += "自分のキャラクターを作るときの"; break;
-      case 44: text += "ひな形にしてください。"; break;
-      case 15: text += "# 16: short name, 17: heading"; break;
-      case 23: text += "# 24: ability 0-9"; break;
-      case 27: text += "# 28: riichi level"; break;
-      case 31: text += "# 32: call level"; break;
-      case 35: text += "# 36: defence 0-9"; break;
-      case 41: text += "# 42-47: profile"; break;
-      default: break;
-    }
+  for (const char* line : kLines) {
+    text += line;
     text += "\n";
   }
   Count(WriteBytes(Path("chara.txt"), text), "chara.txt");
