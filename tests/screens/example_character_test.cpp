@@ -2,6 +2,8 @@
 // "raimei-make-assets --example-characters" writes, read back by the game:
 // its chara.txt through the start-up loader, its pictures, voices and music
 // through the match loader, and its cell chosen on the character select.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,12 +50,14 @@ bool IsReadLine(int line) {
          (line >= 42 && line <= 47);
 }
 
-// The tool runs once for the suite, into a folder of its own; each test works
-// in a fresh folder with a copy of "chara1" and a link to the tool's "image".
+// The tool runs once for the suite, into a folder of the process's own (the
+// tests may run in several processes at once); each test works in a fresh
+// folder with a copy of "chara1" and a link to the tool's "image".
 class ExampleCharacter : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    made_ = fs::path(RAIMEI_TEST_OUTPUT) / "screens" / "example_character_made";
+    made_ = fs::path(RAIMEI_TEST_OUTPUT) / "screens" /
+            ("example_character_made-" + std::to_string(::getpid()));
     std::error_code ec;
     fs::remove_all(made_, ec);
     fs::create_directories(made_);
@@ -62,6 +66,10 @@ class ExampleCharacter : public ::testing::Test {
     command << '\'' << kTool.string() << "' --example-characters '" << (made_ / "image").string()
             << "' > '" << (made_ / "log.txt").string() << "' 2>&1";
     toolStatus_ = std::system(command.str().c_str());
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(made_, ec);
   }
   void SetUp() override {
     if (!fs::exists(kTool)) GTEST_SKIP() << "no " << kTool.string();
