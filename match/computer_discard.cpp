@@ -28,7 +28,7 @@ constexpr int kRank456Keep = 200;        // rank 4, 5 or 6
 constexpr int kDragonKeep = 50;
 constexpr int kSeatWindKeep = 50;
 constexpr int kRoundWindKeep = 50;
-constexpr int kDoraKeep = 50;           // each dora or shown kan-dora match
+constexpr int kDoraKeep = 50;            // each dora or shown kan-dora match
 constexpr int kEdgeNeighbourKeep = 200;  // a neighbour that makes only an edge wait
 constexpr int kNeighbourKeep = 500;      // a neighbour that makes a two-sided wait
 constexpr int kGapNeighbourKeep = 200;   // a suit tile two apart
@@ -50,6 +50,9 @@ constexpr int kEarlyRiverCount = 6;  // a river longer than this shows its early
 constexpr int kEarlyDiscards = 5;    // the first river slots that count as early
 constexpr int kEarlyDiscardSafety = -1000;
 constexpr int kGenbutsuSafety = -300;  // a tile the seat has thrown or let pass
+
+// The danger term of a slot against a seat is S x T x w in quarters.
+constexpr int kDangerQuarters = 4;
 
 // ---- Characters ----------------------------------------------------------------
 // A character's discard style: how much it fears dealing in (the defence
@@ -315,7 +318,8 @@ void RateSafeTiles(DiscardChoice& c) {
 // seat's own defence weight, each seat's share truncated on its own.
 void AddDangerTerms(DiscardChoice& c) {
   for (int i = 0; i < kHandSlots; ++i) {
-    for (int k = 0; k < kSeatCount; ++k) c.V[i] += (c.S[k][i] * c.T[k] * c.style.w) / 4;
+    for (int k = 0; k < kSeatCount; ++k)
+      c.V[i] += (c.S[k][i] * c.T[k] * c.style.w) / kDangerQuarters;
   }
 }
 
