@@ -6,7 +6,11 @@
 // folder, each in a process of its own, as a player who starts the game
 // again. After every session: the game has ended (no crash, within a bound
 // of frames past the window's close), "save.bin" is missing or loads with
-// every value in its range, and no temporary file of a save is left.
+// every value in its range, and no temporary file of a save is left. Over
+// a run of three seeds or more, with the default frames or more, the players
+// must have got somewhere: a story match begun, hands dealt, the story's
+// talks and an ending (every third seed's folder holds a save whose story
+// files stand at an ending).
 //
 // RAIMEI_GAME_SOAK_SEEDS sets the number of seeds (a few by default, so the
 // test takes seconds), RAIMEI_GAME_SOAK_FIRST the first seed (a failure
@@ -215,7 +219,17 @@ struct SessionReport {
   int matchFrames = 0;  // frames in which a match waited for the player
   // What the session went through, by the pictures and music the screens load.
   int options = 0, characterSelects = 0, storySteps = 0, hands = 0, gameOvers = 0, endings = 0;
+  // Seating draws begun (the lots laid in the player's hand row), in the
+  // story and in free play.
+  int storyMatches = 0, freeMatches = 0;
 };
+
+// The seating draw's lots lie in the player's hand row as codes above 71.
+bool LotsInThePlayersRow() {
+  for (int i = 0; i < kHandSlots; ++i)
+    if (g_hand[0][i] > 71) return true;
+  return false;
+}
 
 // Counts the screens that the calls logged since the last frame opened.
 void CountScreens(SessionReport* r) {
@@ -265,6 +279,7 @@ void BustAComputerSeat(std::mt19937& rng) {
   RandomPlayer player(plan.seed * 2654435761u + 17u, plan.wild);
   std::mt19937 luck(plan.seed);
   SessionReport report;
+  bool lotsShown = false;
   headless::SetFrameHook([&](int frame) {
     if (headless::IsWindowClosed()) {
       if (report.endFrame == 0) report.endFrame = frame;
@@ -283,6 +298,13 @@ void BustAComputerSeat(std::mt19937& rng) {
       break;
     }
     CountScreens(&report);
+    const bool lots = LotsInThePlayersRow();
+    if (lots && !lotsShown) {
+      const bool story = g_saveSlot >= 0 && g_saveSlot < 3 &&
+                         g_storyProgress[g_saveSlot] < screens::kStoryStepCount;
+      ++(story ? report.storyMatches : report.freeMatches);
+    }
+    lotsShown = lots;
     if (plan.lucky) BustAComputerSeat(luck);
     player.OnFrame();
   });
@@ -346,9 +368,10 @@ std::string LeftOverFiles(const fs::path& folder) {
   return out;
 }
 
-// A save file that a player further on might hold: story files anywhere, the
-// clear state, the settings and the rules in range.
-void WriteSaveOfAPlayerFurtherOn(const fs::path& folder, std::mt19937& rng) {
+// A save file that a player further on might hold: story files anywhere (or
+// both at `storyStep` when it is not -1), the clear state, the settings and
+// the rules in range.
+void WriteSaveOfAPlayerFurtherOn(const fs::path& folder, std::mt19937& rng, int storyStep = -1) {
   int v[kSaveFieldCount];
   v[0] = static_cast<int>(rng() % 3);
   v[1] = static_cast<int>(rng() % 256);
@@ -356,6 +379,7 @@ void WriteSaveOfAPlayerFurtherOn(const fs::path& folder, std::mt19937& rng) {
   v[3] = 10 * static_cast<int>(rng() % 10);
   v[4] = static_cast<int>(rng() % 16);
   v[5] = static_cast<int>(rng() % 16);
+  if (storyStep >= 0) v[4] = v[5] = storyStep;
   v[6] = 100;
   v[7] = static_cast<int>(rng() % 200001) - 100000;
   v[8] = static_cast<int>(rng() % 200001) - 100000;
@@ -404,7 +428,12 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     fs::create_directory_symlink(kBuild / "image", folder / "image");
-    if (rng() % 3 == 0) WriteSaveOfAPlayerFurtherOn(folder, rng);
+    // Every third seed a player at one of the two endings (the Normal End's
+    // step 13 or the True End's 15); the others start fresh or further on.
+    if ((s - first) % 3 == 0)
+      WriteSaveOfAPlayerFurtherOn(folder, rng, rng() % 2 == 0 ? 13 : 15);
+    else if (rng() % 3 == 0)
+      WriteSaveOfAPlayerFurtherOn(folder, rng);
     if (rng() % 4 == 0) PutUserCharacters(folder, rng);
     for (int session = 0; session < kSessionsPerSeed; ++session) {
       SCOPED_TRACE(testing::Message() << "seed " << s << " (RAIMEI_GAME_SOAK_FIRST=" << s
@@ -461,6 +490,8 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
       seen.hands += report.hands;
       seen.gameOvers += report.gameOvers;
       seen.endings += report.endings;
+      seen.storyMatches += report.storyMatches;
+      seen.freeMatches += report.freeMatches;
       if (report.endFrame == 0) {
         ++quits;
       } else {
@@ -475,10 +506,21 @@ TEST_F(WholeGameSoak, RandomPlayersEndEverySessionAndLeaveASoundSave) {
   }
   std::printf(
       "game soak: %d seeds, %d sessions (%d quit, %d closed, %d left a save), %lld frames (%lld waiting in a "
-      "match); seen: %d options, %d character selects, %d story steps, %d hands played to the usual "
-      "battle music, %d game overs, %d endings\n",
+      "match); seen: %d options, %d character selects, %d story and %d free matches, %d story steps, %d "
+      "hands played to the usual battle music, %d game overs, %d endings\n",
       seeds, sessions, quits, closes, saves, frames, matchFrames, seen.options, seen.characterSelects,
-      seen.storySteps, seen.hands, seen.gameOvers, seen.endings);
+      seen.storyMatches, seen.freeMatches, seen.storySteps, seen.hands, seen.gameOvers, seen.endings);
+  // The players got somewhere: a change that keeps them from the story's
+  // matches, the hands, the talks or the endings is a fault, not a quiet
+  // soak. (One or two seeds, or fewer frames than the default, replay a
+  // failure and need not get that far.)
+  if (seeds >= 3 && budget >= 2000) {
+    EXPECT_GT(seen.storyMatches, 0) << "no story match was begun";
+    EXPECT_GT(matchFrames, 0) << "no match waited for the player";
+    EXPECT_GT(seen.hands, 0) << "no hand was dealt to the usual battle music";
+    EXPECT_GT(seen.storySteps, 0) << "no story talk was shown";
+    EXPECT_GT(seen.endings, 0) << "no ending was reached";
+  }
 }
 
 }  // namespace
