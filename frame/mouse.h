@@ -1,4 +1,4 @@
-// mouse.h -- the once-a-frame mouse poll, the hit test and the random source.
+// mouse.h -- the once-a-frame mouse poll, the hit test and the new-press and held tests.
 #pragma once
 
 extern int g_mouseX;
