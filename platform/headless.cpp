@@ -155,7 +155,6 @@ namespace headless {
 using namespace kit;
 
 void Enable() { g_enabled = true; }
-bool IsEnabled() { return g_enabled; }
 
 void SetMouse(int x, int y, int buttons) {
   g_mouseX = x;

@@ -18,7 +18,6 @@ namespace headless {
 // Chooses the headless back-end. Call before StartupLibrary (or at any time in
 // tests that never call it: the kit then works on the headless back-end).
 void Enable();
-bool IsEnabled();
 
 // Back to a fresh process: every handle deleted (numbering goes on, handles are
 // never reused), settings (tint, blend, key, fonts, archive use, load mode) at

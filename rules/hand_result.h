@@ -93,9 +93,5 @@ int IsFuriten(int seat);
 // ---- Names -------------------------------------------------------------------
 // The YakuId's own name ("Riichi", "SanshokuDoujun"); "" outside 0-45.
 const char* YakuIdName(int yaku);
-// The win screen's label of a yaku ("リーチ") and of a limit ("満貫"), as
-// Shift-JIS bytes; "" outside the range.
-const char* YakuLabel(int yaku);
-const char* LimitLabel(int limit);
 // The LimitKind's own name ("Mangan"); "" outside 0-5.
 const char* LimitKindName(int limit);

@@ -17,7 +17,6 @@ namespace {
 
 FT_Library g_ft = nullptr;
 FT_Face g_face = nullptr;
-std::string g_fontPath;
 
 std::uint32_t Pack(Rgb c) {
   auto clamp = [](int v) { return static_cast<std::uint32_t>(std::clamp(v, 0, 255)); };
@@ -68,18 +67,13 @@ bool InitFont() {
     if (path.empty()) continue;
     if (FT_New_Face(g_ft, path.c_str(), 0, &g_face) == 0) {
       // The font must hold the kanji of the tiles.
-      if (FT_Get_Char_Index(g_face, U'萬') != 0) {
-        g_fontPath = path;
-        return true;
-      }
+      if (FT_Get_Char_Index(g_face, U'萬') != 0) return true;
       FT_Done_Face(g_face);
       g_face = nullptr;
     }
   }
   return false;
 }
-
-const std::string& FontPath() { return g_fontPath; }
 
 void ShutdownFont() {
   if (g_face != nullptr) FT_Done_Face(g_face);
@@ -147,16 +141,6 @@ void Canvas::Disc(double cx, double cy, double r, Rgb c) {
       const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
       const double cover = std::clamp(r - d + 0.5, 0.0, 1.0);
       Set(x, y, c, static_cast<int>(cover * 255));
-    }
-}
-
-void Canvas::Ring(double cx, double cy, double r, double thickness, Rgb c) {
-  for (int y = static_cast<int>(cy - r - 1); y <= static_cast<int>(cy + r + 1); ++y)
-    for (int x = static_cast<int>(cx - r - 1); x <= static_cast<int>(cx + r + 1); ++x) {
-      const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-      const double outer = std::clamp(r - d + 0.5, 0.0, 1.0);
-      const double inner = std::clamp(d - (r - thickness) + 0.5, 0.0, 1.0);
-      Set(x, y, c, static_cast<int>(std::min(outer, inner) * 255));
     }
 }
 

@@ -36,7 +36,6 @@ class Canvas {
   void Gradient(int x0, int y0, int x1, int y1, Rgb top, Rgb bottom);
   // A disc with an anti-aliased edge, centre and radius in pixels.
   void Disc(double cx, double cy, double r, Rgb c);
-  void Ring(double cx, double cy, double r, double thickness, Rgb c);
   // A thick line between two points.
   void Line(double x0, double y0, double x1, double y1, double thickness, Rgb c);
   // Text centred on (cx, cy). With `edge` set, an outline of that colour is
@@ -63,7 +62,6 @@ class Canvas {
 
 // Finds and opens the Japanese font once; false when none is usable.
 bool InitFont();
-const std::string& FontPath();
 void ShutdownFont();
 
 }  // namespace assets

@@ -257,8 +257,6 @@ inline constexpr ProbeImage kImages[] = {
     {"zetih6.png", 230, 800, 600, 4},
 };
 
-inline constexpr int kImageCount = sizeof(kImages) / sizeof(kImages[0]);
-
 // The id of a picture by file name ("man1.png"), or 0 when it has none.
 constexpr int IdOf(std::string_view file) {
   for (const ProbeImage& p : kImages) {

@@ -140,13 +140,6 @@ int RunMatch() {
 
 void ShowGameOver() { Record('G'); }
 
-// The rest of the match interface, never called by the scene loop.
-void InitMatch() {}
-void ResetHand() {}
-void ShowWinResult(int) {}
-void ResolveDrawnHand(int) {}
-void CheckOnePinHand(int) {}
-
 namespace {
 
 struct LoopCase {

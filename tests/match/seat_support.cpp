@@ -25,14 +25,6 @@ void QuietTable(int live) {
   headless::SetAutoCloseFrame(20000);  // a test that never gets its click fails, not hangs
 }
 
-void SetRiver(int seat, std::initializer_list<int> tiles) {
-  for (int i = 0; i < kRiverSlots; ++i) g_river[seat][i] = 0;
-  int i = 0;
-  for (int t : tiles) g_river[seat][i++] = t;
-  g_riverCount[seat] = i - 1;  // the last tile is the discard under arbitration
-  if (i == 0) g_riverCount[seat] = 0;
-}
-
 void SetDraws(std::initializer_list<int> tiles) {
   int i = 0;
   for (int t : tiles) g_wall[i++] = t;
@@ -50,12 +42,6 @@ int TilesInHand(int seat) {
   for (int i = 0; i < kHandSlots; ++i)
     if (g_hand[seat][i] != 0) ++n;
   return n;
-}
-
-int SlotOf(int tile) {
-  for (int i = 0; i < kHandSlots; ++i)
-    if (g_hand[0][i] == tile) return i;
-  return -1;
 }
 
 namespace {

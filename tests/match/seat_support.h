@@ -17,7 +17,6 @@ namespace seat_test {
 // leaves them for the player's turn.
 void QuietTable(int live = 60);
 using match_support::SetHand;
-void SetRiver(int seat, std::initializer_list<int> tiles);
 // The next live draws, in order (slots 0, 1, ...).
 void SetDraws(std::initializer_list<int> tiles);
 int CopiesInHand(int seat, int tile);
@@ -42,8 +41,6 @@ struct Script {
   std::vector<std::vector<int>> seenAtStep;
 };
 Script& Clicks(std::vector<int> steps, std::function<void(int frame)> probe = {});
-// The slot of the first occurrence of `tile` in the player's hand, -1 if none.
-int SlotOf(int tile);
 // True when every step of the last script was used.
 bool ScriptDone();
 
