@@ -11,6 +11,9 @@ raimei_install_packages
 raimei_build "$BUILD" "$@"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 export RAIMEI_HEADLESS=1
+# Under the sanitizers, leaks are reported except those of the libraries'
+# own faults listed in the suppression file (none of the game's).
+export LSAN_OPTIONS="suppressions=$RAIMEI_ROOT/tests/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Every test carries its own time limit (tests/CMakeLists.txt); --timeout is
 # the limit of any test that has none, so that no hang runs on unnamed.
 ctest --test-dir "$BUILD" -j "$(nproc 2>/dev/null || echo 4)" --output-on-failure --timeout 300

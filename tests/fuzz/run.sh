@@ -9,13 +9,18 @@
 #                        without it the pictures and sounds are seeded from the
 #                        fixtures only and the start-up runs without assets
 #   RAIMEI_FUZZ_TARGETS  the targets to run (default: all of them)
-# Exits non-zero when the build fails or a target finds a crash; the findings
-# are left in <build folder>/findings, each target's log in <build folder>/logs.
+# Exits non-zero when the build fails or a target finds a crash, a leak or an
+# input that takes longer than 30 s; the findings are left in
+# <build folder>/findings, each target's log in <build folder>/logs. Leaks
+# of the libraries listed in tests/leak_suppressions.txt are not reported.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 fixtures="$here/../fixtures"
 build=${1:-${RAIMEI_FUZZ_BUILD:-/tmp/raimei-fuzz}}
+# Absolute: the targets change their working folder at their first input.
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 seconds=${2:-${RAIMEI_FUZZ_SECONDS:-20}}
 images=${RAIMEI_FUZZ_IMAGES:-$root/build/image}
 targets=${RAIMEI_FUZZ_TARGETS:-chara save image sound archive movie startup}
@@ -31,6 +36,8 @@ if [ -z "$cxx" ]; then
   echo "fuzz: no clang++ found" >&2
   exit 1
 fi
+
+export LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -48,6 +55,7 @@ cp "$fixtures"/platform/*.avi "$fixtures"/platform/*.ogv "$build/corpus/movie/"
 have_images=0
 if [ -d "$images" ]; then
   have_images=1
+  images=$(cd "$images" && pwd)
   # A few of each kind: the smallest files, which the fuzzer mutates fastest.
   for f in $(ls -S "$images"/*.png | tail -n 6) $(ls -S "$images"/*.png | head -n 1); do
     cp "$f" "$build/corpus/image/"
@@ -66,11 +74,15 @@ for s in "$fixtures"/save/*.bin; do
     { head -c 84 "$s"; cat "$c"; printf '\000'; printf "$clicks"; } > "$build/corpus/startup/seed$i"
   done
 done
+# The fresh save with the largest text wait (field 3), which once held the
+# first talk in its wait passes for minutes.
+{ head -c 12 "$fixtures/save/fresh.bin"; printf '\377\377\377\177'; tail -c +17 "$fixtures/save/fresh.bin";
+  cat "$fixtures/chara/lf.txt"; printf '\000'; printf "$clicks"; } > "$build/corpus/startup/long_text_wait"
 
 run() {
   name=$1
   shift
-  if "$build/raimei_fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
+  if "$build/raimei_fuzz_$name" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
        -artifact_prefix="$build/findings/$name-" "$@" "$build/corpus/$name" \
        >"$build/logs/$name.log" 2>&1; then
     echo "fuzz: $name: $(grep -o 'cov: [0-9]*' "$build/logs/$name.log" | tail -n 1), \
@@ -94,9 +106,9 @@ for t in $targets; do
     movie) run movie -max_len=16384 -rss_limit_mb=4096 & ;;
     startup)
       if [ "$have_images" = 1 ]; then
-        RAIMEI_FUZZ_IMAGES="$images" run startup -max_len=8192 -rss_limit_mb=4096 -detect_leaks=0 &
+        RAIMEI_FUZZ_IMAGES="$images" run startup -max_len=8192 -rss_limit_mb=4096 &
       else
-        RAIMEI_FUZZ_IMAGES= run startup -max_len=8192 -rss_limit_mb=4096 -detect_leaks=0 &
+        RAIMEI_FUZZ_IMAGES= run startup -max_len=8192 -rss_limit_mb=4096 &
       fi
       ;;
     *) echo "fuzz: no target named $t" >&2; exit 2 ;;

@@ -6,7 +6,8 @@
 // it); then "chara.txt" up to the first NUL byte; then the clicks, three
 // bytes each: frames to wait (0-31), x and y (each 0-255 over the window; a
 // y byte with its top bit set means the right button). When the clicks run
-// out the window closes, as it also does after a budget of frames.
+// out the window closes, as it also does after a budget of frames or of
+// message pumps.
 // The stand-in assets are taken from RAIMEI_FUZZ_IMAGES when set.
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,12 @@
 namespace {
 
 constexpr int kFrameBudget = 6000;
+// Every pass of a wait loop pumps the window's messages, a frame presented or
+// not (the dialogue's text wait is one pass a millisecond, as many as the
+// save's text wait says, for every character): the window also closes at this
+// pump, so that one input whose waits run long ends as soon as one whose
+// frames do. A run within the frame budget pumps far fewer.
+constexpr int kPumpBudget = 1000000;
 
 struct Click {
   int frame, x, y, buttons;
@@ -74,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   headless::SetFrameHook(ApplyClicks);
   headless::SetAutoCloseFrame(kFrameBudget + 10);
+  headless::CloseOnPump(kPumpBudget);
   GameMain();
   headless::SetFrameHook({});
   return 0;

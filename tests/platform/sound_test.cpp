@@ -96,8 +96,12 @@ TEST_F(SoundTest, BrokenSoundsGiveMinusOne) {
   std::vector<std::uint8_t> wav = Wav(22050, 1000);
   std::vector<std::uint8_t> ogg = ReadBytes(kFixtures + "tone.ogg");
   std::vector<std::uint8_t> mp3 = ReadBytes(kFixtures + "tone.mp3");
+  // The tone followed by a second stream's first page that is not Vorbis:
+  // the decoder library refuses the chain while it searches for the links.
+  std::vector<std::uint8_t> oggChained = ReadBytes(kFixtures + "second_stream_not_vorbis.ogg");
   ASSERT_FALSE(ogg.empty());
   ASSERT_FALSE(mp3.empty());
+  ASSERT_FALSE(oggChained.empty());
   std::vector<std::uint8_t> badFmt = wav;
   badFmt[20] = 0x55;  // an unknown sample format
   std::vector<std::uint8_t> oggBody = ogg;
@@ -115,6 +119,7 @@ TEST_F(SoundTest, BrokenSoundsGiveMinusOne) {
       {"wavBadFormat", badFmt},
       {"oggCut", std::vector<std::uint8_t>(ogg.begin(), ogg.begin() + 40)},
       {"oggDamaged", oggBody},
+      {"oggSecondStreamNotVorbis", oggChained},
       {"mp3Cut", std::vector<std::uint8_t>(mp3.begin(), mp3.begin() + 3)},
       {"mp3Junk", mp3Junk},
   };
