@@ -40,6 +40,10 @@ fi
 export LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+case "${CMAKE_BUILD_PARALLEL_LEVEL:-}" in
+  ''|*[!0-9]*|0*) ;;
+  *) jobs=$CMAKE_BUILD_PARALLEL_LEVEL ;;
+esac
 cmake --build "$build" -j "$jobs"
 
 # Work on copies of the seeds: the fuzzer adds what it finds to its corpus.
