@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#define RAIMEI_HAND_TOOL_NO_MAIN
-#include "tools/hand_tool.cpp"
+#include "platform/headless.h"
+#include "tools/hand_lines.h"
 
 namespace {
 

@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 
-#define RAIMEI_HAND_TOOL_NO_MAIN
-#include "tools/hand_tool.cpp"
+#include <nlohmann/json.hpp>
+
+#include "tools/hand_lines.h"
 
 namespace {
+
+using nlohmann::json;
 
 json Answer(const std::string& line, std::string* err = nullptr) {
   std::ostringstream e;
