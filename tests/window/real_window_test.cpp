@@ -340,6 +340,23 @@ class RealWindowTest : public testing::Test {
 
   // Screenshots every 100 ms for `seconds`; false, the first one unlike `still`
   // in *moved, as soon as one differs from it.
+  // Starts the game in its window, waits for the title, then gives the focus
+  // to another program's window beside it (not over it) and takes the frame
+  // the paused game shows, saved as window/<name>.
+  void PauseOnTheTitle(Frame* titleDark, Frame* titleLit, Frame* still, const char* name) {
+    Frame shot;
+    ASSERT_NO_FATAL_FAILURE(HeadlessTitle(titleDark, titleLit));
+    ASSERT_NO_FATAL_FAILURE(StartGameWindow());
+    ASSERT_TRUE(WaitForScreen({*titleDark, *titleLit}, &shot)) << "the window never showed the title";
+    Focus(window_);
+    const std::string other = StartOtherWindow("raimei-other", "-0-0");
+    ASSERT_FALSE(other.empty()) << "the other program's window did not appear";
+    Focus(other);
+    Pause(300);  // the frame being drawn is still shown
+    ASSERT_TRUE(Screenshot(still));
+    WritePng(dir_ / "window" / name, *still);
+  }
+
   bool StaysAs(const Frame& still, double seconds, Frame* moved) {
     const double deadline = Now() + seconds;
     while (Now() < deadline) {
@@ -421,19 +438,8 @@ TEST_F(RealWindowTest, WithoutASoundDeviceItSaysSoInOneLineAtMost) {
 // title's prompt, which blinks 50 frames on and 50 off, shows no new frame for
 // three seconds; once the focus is back it blinks again.
 TEST_F(RealWindowTest, NoFrameIsShownWhileAnotherWindowHasTheFocus) {
-  Frame titleDark, titleLit, shot;
-  ASSERT_NO_FATAL_FAILURE(HeadlessTitle(&titleDark, &titleLit));
-  ASSERT_NO_FATAL_FAILURE(StartGameWindow());
-  ASSERT_TRUE(WaitForScreen({titleDark, titleLit}, &shot)) << "the window never showed the title";
-  Focus(window_);
-  // Beside the game's window, not over it.
-  const std::string other = StartOtherWindow("raimei-other", "-0-0");
-  ASSERT_FALSE(other.empty()) << "the other program's window did not appear";
-  Focus(other);
-  Pause(300);  // the frame being drawn is still shown
-  Frame still, moved;
-  ASSERT_TRUE(Screenshot(&still));
-  WritePng(dir_ / "window" / "paused.png", still);
+  Frame titleDark, titleLit, still, moved;
+  ASSERT_NO_FATAL_FAILURE(PauseOnTheTitle(&titleDark, &titleLit, &still, "paused.png"));
   EXPECT_TRUE(StaysAs(still, 3, &moved)) << "a frame was shown while the game had no focus "
                                          << "(window/paused.png, then window/moved.png)";
   WritePng(dir_ / "window" / "moved.png", moved);
@@ -448,18 +454,8 @@ TEST_F(RealWindowTest, NoFrameIsShownWhileAnotherWindowHasTheFocus) {
 // Uncovered while the game stands still for lack of focus, the window shows
 // its last frame again at once, and no frame of the game is run for it.
 TEST_F(RealWindowTest, AWindowUncoveredDuringThePauseShowsItsLastFrame) {
-  Frame titleDark, titleLit, shot;
-  ASSERT_NO_FATAL_FAILURE(HeadlessTitle(&titleDark, &titleLit));
-  ASSERT_NO_FATAL_FAILURE(StartGameWindow());
-  ASSERT_TRUE(WaitForScreen({titleDark, titleLit}, &shot)) << "the window never showed the title";
-  Focus(window_);
-  const std::string other = StartOtherWindow("raimei-other", "-0-0");
-  ASSERT_FALSE(other.empty()) << "the other program's window did not appear";
-  Focus(other);
-  Pause(300);
-  Frame still;
-  ASSERT_TRUE(Screenshot(&still));
-  WritePng(dir_ / "window" / "before_cover.png", still);
+  Frame titleDark, titleLit, still;
+  ASSERT_NO_FATAL_FAILURE(PauseOnTheTitle(&titleDark, &titleLit, &still, "before_cover.png"));
 
   // A window over the whole screen, then taken away again.
   const std::string cover = StartOtherWindow("raimei-cover", "1024x768+0+0");
