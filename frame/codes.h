@@ -152,7 +152,21 @@ inline constexpr int Options = 0;
 inline constexpr int FreePlay = 1;
 inline constexpr int Story = 2;
 inline constexpr int BackToMenu = 10;
+// The same 0 as Options, set by a screen that hands back to the main menu.
+inline constexpr int Menu = 0;
 }  // namespace Scene
+
+// StoryProgress: the values of a save slot's g_storyProgress. 0 to 11 step
+// through the prologue, the chapter openings (even) and the after-match talks
+// (odd); both endings put the slot back at the final chapter.
+namespace StoryProgress {
+inline constexpr int Prologue = 0;
+inline constexpr int FinalChapter = 12;
+inline constexpr int NormalEnd = 13;
+inline constexpr int HiddenChapter = 14;
+inline constexpr int TrueEnd = 15;
+inline constexpr int FreePlay = 100;  // the free-play slot's value
+}  // namespace StoryProgress
 
 // ActionButton: the player's action targets after the hand slots 0-13.
 namespace ActionButton {

@@ -15,12 +15,12 @@ void RunMatchLoop() {
   while (ProcessMessage() == 0 && g_scene > 0 && g_scene < 3) {
     if (g_scene == Scene::Story) RunStoryStep();
     // Every after-match talk and both endings leave the scene at 0: no match.
-    if (g_scene == 0) break;
+    if (g_scene == Scene::Menu) break;
     LoadMatchAssets();
     const int result = RunMatch();
     if (result != 0) {
       ShowGameOver();
-      g_scene = 0;
+      g_scene = Scene::Menu;
     } else {
       // Free play counts too (100 -> 101); choosing free play puts it back.
       g_storyProgress[g_saveSlot] = SaturatingAdd(g_storyProgress[g_saveSlot], 1);

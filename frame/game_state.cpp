@@ -12,7 +12,7 @@
   VALUE(g_seVolume, 80)                                                 \
   VALUE(g_bgmVolume, 80)                                                \
   VALUE(g_textWait, 10)                                                 \
-  TABLE(int, g_storyProgress, [3], {0, 0, 100})                         \
+  TABLE(int, g_storyProgress, [3], {0, 0, StoryProgress::FreePlay})    \
   VALUE(g_totalPointsNormal, 0)                                         \
   VALUE(g_totalPointsAbility, 0)                                        \
   VALUE(g_ruleKuitan, 1)                                                \
@@ -117,4 +117,8 @@ void ForEachGameStateVariable(void (*visit)(const char* name, const void* at, st
   RAIMEI_GAME_STATE(RAIMEI_VISIT_VALUE, RAIMEI_VISIT_TABLE)
 #undef RAIMEI_VISIT_VALUE
 #undef RAIMEI_VISIT_TABLE
+}
+
+int CurrentStoryProgress() {
+  return g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : StoryProgress::FreePlay;
 }

@@ -51,6 +51,10 @@ extern int g_battleMusic;         // free-play match music 0-6
 extern int g_seatCharacter[kSeatCount];  // CharacterCode per seat
 extern int g_bgmHandle;           // the music now playing, shared by every screen
 
+// The current save slot's story progress (StoryProgress); a slot out of range
+// reads as free play, which has no story step.
+int CurrentStoryProgress();
+
 // ---- Per-seat match state ------------------------------------------------------
 extern int g_points[kSeatCount];
 extern int g_pendingPoints[kSeatCount];  // DrawBoard moves 100 a frame toward 0

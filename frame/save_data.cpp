@@ -21,7 +21,7 @@ const SaveField kSaveFields[kSaveFieldCount] = {
     {&g_textWait, 1},
     {&g_storyProgress[0], 0},
     {&g_storyProgress[1], 0},
-    {&g_storyProgress[2], 100},
+    {&g_storyProgress[2], StoryProgress::FreePlay},
     {&g_totalPointsNormal, 0},
     {&g_totalPointsAbility, 0},
     {&g_ruleKuitan, 1},

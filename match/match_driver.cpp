@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kFreeMatch = 100;
-constexpr int kHiddenChapter = 14;
 
 bool AnySeatBelowZero() {
   for (int s = 0; s < kSeatCount; ++s)
@@ -43,7 +41,7 @@ void PlayHandMusic(int p) {
   static const char* const kFreeMusic[7] = {
       "image\\battle1.ogg", "image\\battle3.ogg", "image\\last.ogg", "chara1\\music.mp3",
       "chara2\\music.mp3",  "chara3\\music.mp3",  "chara4\\music.mp3"};
-  if (p == kFreeMatch) {
+  if (p == StoryProgress::FreePlay) {
     if (g_battleMusic >= 0 && g_battleMusic < 7) ReplaceMusic(kFreeMusic[g_battleMusic], g_bgmVolume, 3);
   } else {
     ReplaceMusic("image\\battle1.ogg", g_bgmVolume, 3);
@@ -60,8 +58,8 @@ int RunMatch() {
   DecideSeatsAndDealer();
   LoadMatchAssets();
   for (int s = 0; s < kSeatCount; ++s) g_startWind[s] = g_seatWind[s];
-  const int p = g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : kFreeMatch;
-  if (p == kHiddenChapter) ReplaceMusic("image\\battle3.ogg", g_bgmVolume, 3);
+  const int p = CurrentStoryProgress();
+  if (p == StoryProgress::HiddenChapter) ReplaceMusic("image\\battle3.ogg", g_bgmVolume, 3);
 
   int latch = 0;
   for (;;) {
@@ -86,8 +84,8 @@ int RunMatch() {
     for (int s = 0; s < kSeatCount; ++s)
       if (g_seatWind[s] == Wind::East) g_turn = s;
     if (g_turn < 0 || g_turn > 3) g_turn = 0;
-    if (p != kHiddenChapter) PlayHandMusic(p);
-    if (p == kHiddenChapter && h == 5 && g_honba == 0) ReplaceMusic("image\\last.ogg", g_bgmVolume / 2 + 1, 3);
+    if (p != StoryProgress::HiddenChapter) PlayHandMusic(p);
+    if (p == StoryProgress::HiddenChapter && h == 5 && g_honba == 0) ReplaceMusic("image\\last.ogg", g_bgmVolume / 2 + 1, 3);
     DealHands();
     ApplyOnePinDeal();
     g_openHandsMask = 0;
@@ -100,8 +98,8 @@ int RunMatch() {
   }
   for (int s = 0; s < kSeatCount; ++s) g_points[s] += 3 - g_startWind[s];
   ShowMatchResult();
-  if (p == kFreeMatch) {
-    g_scene = Scene::Options;
+  if (p == StoryProgress::FreePlay) {
+    g_scene = Scene::Menu;
     return 0;
   }
   const int mine = g_points[0] + 3 - g_startWind[0];
@@ -109,9 +107,9 @@ int RunMatch() {
   for (int s = 1; s < kSeatCount; ++s)
     if (mine <= g_points[s] + 3 - g_startWind[s]) first = false;
   if (!first) return 1;
-  if (p == 12) {
+  if (p == StoryProgress::FinalChapter) {
     for (int s = 1; s < kSeatCount; ++s)
-      if (g_seatCharacter[s] == 20 && g_points[s] < 0) g_storyProgress[g_saveSlot] = 13;
+      if (g_seatCharacter[s] == 20 && g_points[s] < 0) g_storyProgress[g_saveSlot] = StoryProgress::NormalEnd;
   }
   return 0;
 }

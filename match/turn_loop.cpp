@@ -55,7 +55,7 @@ void StartRiichiMusic(int p, int* started) {
       return;
     }
   }
-  if (p == 14 || (p == 100 && g_battleMusic != 0)) return;
+  if (p == StoryProgress::HiddenChapter || (p == StoryProgress::FreePlay && g_battleMusic != 0)) return;
   if (g_riichi[0] == 1) {
     ReplaceMusic("image\\preach.ogg", g_bgmVolume, 3);
     *started = 1;

@@ -105,7 +105,7 @@ void SettleWin(int winner, int payer) {
     PlaySoundHandle(g_voiceAbility[winner], 0, 1);
   }
 
-  if (bigWin && g_storyProgress[g_saveSlot] != 14) {
+  if (bigWin && CurrentStoryProgress() != StoryProgress::HiddenChapter) {
     ReplaceMusic("image\\tlt.ogg", g_bgmVolume, 3);
     if (g_tsumoFlag == 0 && CharacterIndex(payer) == 4) {
       PlaySoundHandle(g_voicePayerReaction, 1, 1);

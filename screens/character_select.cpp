@@ -16,7 +16,6 @@
 namespace screens {
 namespace {
 
-constexpr int kFreePlayProgress = 100;
 constexpr int kLockedCell = 10;  // the hidden form of character 2
 
 // The seat panels in the four corners: portrait corner and caption corner.
@@ -35,12 +34,6 @@ constexpr int kHeadingY = 295;
 constexpr int kFirstLineY = 330;
 constexpr int kLineStep = 12;
 constexpr int kLabelY = 410;
-
-// The progress of the slot in play; a slot number outside the three slots
-// reads as free play rather than a read past the table.
-int CurrentProgress() {
-  return g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : kFreePlayProgress;
-}
 
 void DrawWhiteText(int x, int y, const char* text, int font) {
   DrawTextWithFont(x, y, text, g_colorWhite, font, 0, 0);
@@ -89,10 +82,10 @@ bool HandleInput(CharacterSelectScreen* s, int progress) {
     if (s->nextSeat >= 0 && s->nextSeat < kSeatCount) g_seatCharacter[s->nextSeat] = s->hovered;
     ++s->nextSeat;
     PlaySoundHandle(g_seConfirm, 1, 1);
-    if (progress < kFreePlayProgress) return true;
+    if (progress < StoryProgress::FreePlay) return true;
   }
 
-  if (progress == kFreePlayProgress && left && IsMouseInRect(480, 0, 522, 24)) {
+  if (progress == StoryProgress::FreePlay && left && IsMouseInRect(480, 0, 522, 24)) {
     // Before the True End the two oni themes are skipped: 0, 3, 4, 5, 6, 0.
     ++g_battleMusic;
     if (g_battleMusic == 1 && g_clearState < 2) g_battleMusic = 3;
@@ -230,12 +223,12 @@ void DrawCharacterSelect(const CharacterSelectScreen& s) {
 using namespace screens;
 
 int SelectCharacters() {
-  const int progress = CurrentProgress();
+  const int progress = CurrentStoryProgress();
   // A story never cleared plays as character 1: no screen, the menu music on.
-  if (g_scene < 1 || (g_clearState == 0 && progress < kFreePlayProgress)) return 1;
+  if (g_scene < 1 || (g_clearState == 0 && progress < StoryProgress::FreePlay)) return 1;
 
   CharacterSelectScreen screen;
-  screen.freePlay = progress == kFreePlayProgress;
+  screen.freePlay = progress == StoryProgress::FreePlay;
   for (int& code : g_seatCharacter) code = 0;
   OpenCharacterSelect(&screen);
   ReplaceMusic("image\\charasele.ogg", g_bgmVolume, 3);

@@ -198,7 +198,7 @@ void RunEnding(int kind) {
   }
 
   DeleteFontHandle(font);
-  g_storyProgress[g_saveSlot] = 12;
+  g_storyProgress[g_saveSlot] = StoryProgress::FinalChapter;
   WriteSaveFile();
   g_scene = Scene::BackToMenu;
   DeleteImage(logo, 0);

@@ -176,8 +176,8 @@ void screens::RunErasePage() {
     // A closed window ends the page; acting on the highlighted erase row here
     // would repeat for ever.
     if (ProcessMessage() != 0) g_saveSlot = 2;
-    if (g_saveSlot == 0) g_storyProgress[0] = 0;
-    if (g_saveSlot == 1) g_storyProgress[1] = 0;
+    if (g_saveSlot == 0) g_storyProgress[0] = StoryProgress::Prologue;
+    if (g_saveSlot == 1) g_storyProgress[1] = StoryProgress::Prologue;
     if (g_saveSlot == 3) g_clearState = 0;
     if (g_saveSlot == 2) break;
   }

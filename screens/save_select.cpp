@@ -28,7 +28,8 @@ const char* const kChapterLines[8][3] = {
 }  // namespace
 
 const char* ChapterLine(int progress, int line) {
-  if (progress < 0 || progress > 15 || line < 0 || line > 2) return nullptr;
+  if (progress < StoryProgress::Prologue || progress > StoryProgress::TrueEnd || line < 0 || line > 2)
+    return nullptr;
   return kChapterLines[progress / 2][line];
 }
 
@@ -89,7 +90,7 @@ void DeleteFonts(const ChoiceFonts& fonts) {
 
 // The right button: back to the main menu, which starts its music again.
 int BackOut(const ChoiceFonts& fonts) {
-  g_scene = Scene::Options;
+  g_scene = Scene::Menu;
   PlaySoundHandle(g_seCancel, 1, 1);
   DeleteFonts(fonts);
   DeleteSound(g_bgmHandle, 0);
@@ -108,7 +109,7 @@ int SelectSaveSlotAndMode() {
 
   if (g_scene == Scene::FreePlay) {
     g_saveSlot = 2;
-    g_storyProgress[2] = 100;
+    g_storyProgress[2] = StoryProgress::FreePlay;
   } else {
     while (ProcessMessage() == 0) {
       if (IsNewPress(kMouseLeft)) break;

@@ -1,6 +1,7 @@
 // screens_internal.h -- what the screens between matches share: the small
 // verbs of a frame, the dialogue box, the story's beat tables and the ending.
 #pragma once
+#include "frame/codes.h"
 
 // ---- The story's scene (dialogue.cpp) -----------------------------------------
 inline constexpr int kPortraitSlotCount = 5;
@@ -74,7 +75,7 @@ struct StoryStep {
   const StoryBeat* beats;
   int count;
 };
-inline constexpr int kStoryStepCount = 16;
+inline constexpr int kStoryStepCount = StoryProgress::TrueEnd + 1;
 // The beats of each progress value 0-15.
 extern const StoryStep kStorySteps[kStoryStepCount];
 // The three opponents of each chapter opening (progress / 2): chapters one to

@@ -176,7 +176,7 @@ void Preview(const char* line, int progress, int playerTextWait) {
   std::snprintf(path, sizeof path, "image\\yokoku%d.wav", k);
   PlayClip(path, 0);
   g_storyProgress[g_saveSlot] = progress + 1;
-  g_scene = Scene::Options;
+  g_scene = Scene::Menu;
 }
 
 void PlayStep(const StoryStep& step, const StepPortraits& portraits, int progress,
@@ -207,7 +207,7 @@ void PlayStep(const StoryStep& step, const StepPortraits& portraits, int progres
         break;
       case BeatOp::Ending:
         RunEnding(b.arg);
-        g_scene = Scene::Options;
+        g_scene = Scene::Menu;
         break;
     }
   }
@@ -220,14 +220,15 @@ void RunStoryStep() {
   const int playerTextWait = g_textWait;
   if (g_clearState == 0) g_seatCharacter[Seat::Player] = 10;
   EmptySlots();
-  const int progress = g_saveSlot >= 0 && g_saveSlot < 3 ? g_storyProgress[g_saveSlot] : -1;
-  // A value without a step (the free-play slot's 100) plays nothing.
+  const int progress = CurrentStoryProgress();
+  // A value without a step (free play's) plays nothing.
   const StoryStep* step =
       progress >= 0 && progress < kStoryStepCount ? &kStorySteps[progress] : nullptr;
   StepPortraits portraits(step);
   if (step) PlayStep(*step, portraits, progress, playerTextWait);
   // The endings have saved for themselves.
-  if (progress != 13 && progress != 15 && WindowOpen()) WriteSaveFile();
+  if (progress != StoryProgress::NormalEnd && progress != StoryProgress::TrueEnd && WindowOpen())
+    WriteSaveFile();
   g_textWait = playerTextWait;
   EmptySlots();
   portraits.DeleteAll();

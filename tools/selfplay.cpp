@@ -416,7 +416,7 @@ MatchResult PlayMatch(unsigned matchSeed, int abilities) {
   ClearRandomQueue();
   SeedRandom(matchSeed);
   g_saveSlot = 2;
-  g_storyProgress[2] = 100;  // a free match
+  g_storyProgress[2] = StoryProgress::FreePlay;
   g_abilityMode = abilities;
   g_timeLimit = 300;
   g_wallRemaining = -100;
