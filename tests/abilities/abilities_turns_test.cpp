@@ -54,15 +54,20 @@ class AbilityTurns : public AbilityTable {
     for (int s = 0; s < kSeatCount; ++s) SetHand(s, kQuiet, 0);
     g_wallRemaining = 60;
   }
+  // Seat 1, character 40 with the ippatsu-tsumo ability, in riichi on 38 with
+  // its ippatsu still open; 38 lies third in the wall.
+  static void SeatOneInIppatsuOn38() {
+    g_seatCharacter[1] = 40;
+    g_seatAbility[1] = SpecialAbility::RiichiIppatsuTsumo;
+    SetHand(1, kWaits38, 0);
+    g_riichi[1] = g_riichiDeclared[1] = 1;
+    g_ippatsu[1] = 1;
+    SetWall({11, 19, 38}, {});
+  }
 };
 
 TEST_F(AbilityTurns, ComputerWinsByItsIppatsuTileAndTheTileStaysInTheWall) {
-  g_seatCharacter[1] = 40;
-  g_seatAbility[1] = SpecialAbility::RiichiIppatsuTsumo;
-  SetHand(1, kWaits38, 0);
-  g_riichi[1] = g_riichiDeclared[1] = 1;
-  g_ippatsu[1] = 1;
-  SetWall({11, 19, 38}, {});
+  SeatOneInIppatsuOn38();
   computer_test::PlayerAnswers(false);
   RunComputerTurn(1);
   EXPECT_EQ(g_hand[1][13], 38);
@@ -76,13 +81,8 @@ TEST_F(AbilityTurns, ComputerWinsByItsIppatsuTileAndTheTileStaysInTheWall) {
 }
 
 TEST_F(AbilityTurns, ACancelledIppatsuTileIsNotWonOnAndTheDrawnTileGoes) {
-  g_seatCharacter[1] = 40;
-  g_seatAbility[1] = SpecialAbility::RiichiIppatsuTsumo;
+  SeatOneInIppatsuOn38();
   g_seatAbility[3] = SpecialAbility::AbilityCancel;
-  SetHand(1, kWaits38, 0);
-  g_riichi[1] = g_riichiDeclared[1] = 1;
-  g_ippatsu[1] = 1;
-  SetWall({11, 19, 38}, {});
   computer_test::PlayerAnswers(false);
   RunComputerTurn(1);
   EXPECT_EQ(g_river[1][0], 11);

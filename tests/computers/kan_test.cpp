@@ -34,6 +34,15 @@ class ComputerKan : public ::testing::Test {
   void TearDown() override { headless::SetFrameHook({}); }
   static void Hand(int seat, const std::vector<int>& tiles) { computer_test::SetHand(seat, tiles); }
   static void ExpectZeroSum() { EXPECT_EQ(PointsOnTable(), 100000); }
+  // Seat 1, in riichi on its turn, has drawn its fourth 9 of characters: a
+  // concealed terminal kan, with 29 as the replacement tile.
+  static void SeatOneDrewItsFourthNine() {
+    Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
+    g_hand[1][13] = 19;
+    g_riichi[1] = 1;
+    g_turn = 1;
+    SetWall({}, {29});
+  }
 };
 
 // Seat 1 in riichi, waiting on 25 and 28, with three White.
@@ -449,12 +458,8 @@ TEST_F(ComputerKan, ConcealedTerminalKanIsRobbedOnlyByThirteenOrphans) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     SetUp();
-    Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
-    g_hand[1][13] = 19;
-    g_riichi[1] = 1;
-    g_turn = 1;
+    SeatOneDrewItsFourthNine();
     Hand(3, *r.seat3);
-    SetWall({}, {29});
     EXPECT_EQ(TryComputerOwnKan(1), r.result);
     EXPECT_EQ(g_melds[1][0], 10519);
     if (r.result == 1) {
@@ -474,11 +479,7 @@ TEST_F(ComputerKan, ConcealedTerminalKanIsRobbedOnlyByThirteenOrphans) {
 TEST_F(ComputerKan, PlayersRonOnAConcealedKanWithoutThirteenOrphansIsAChombo) {
   PlayerAnswers(true);
   Hand(0, {12, 13, 14, 17, 18, 22, 23, 24, 33, 34, 35, 38, 38});
-  Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
-  g_hand[1][13] = 19;
-  g_riichi[1] = 1;
-  g_turn = 1;
-  SetWall({}, {29});
+  SeatOneDrewItsFourthNine();
   EXPECT_EQ(TryComputerOwnKan(1), 1);
   EXPECT_EQ(g_furitenRon, 1);
   EXPECT_EQ(Total(0), 25000 - 12000);  // the player is the dealer
@@ -488,11 +489,7 @@ TEST_F(ComputerKan, PlayersRonOnAConcealedKanWithoutThirteenOrphansIsAChombo) {
 TEST_F(ComputerKan, PlayerRobsAConcealedTerminalKanWithThirteenOrphans) {
   PlayerAnswers(true);
   Hand(0, {11, 11, 21, 29, 31, 39, 41, 49, 51, 59, 61, 69, 71});
-  Hand(1, {19, 19, 19, 22, 23, 24, 26, 27, 33, 34, 35, 38, 38});
-  g_hand[1][13] = 19;
-  g_riichi[1] = 1;
-  g_turn = 1;
-  SetWall({}, {29});
+  SeatOneDrewItsFourthNine();
   EXPECT_EQ(TryComputerOwnKan(1), 1);
   EXPECT_EQ(g_chomboFlag, 0);
   EXPECT_EQ(g_furitenRon, 0);
