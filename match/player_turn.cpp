@@ -137,9 +137,8 @@ void CheckRiichiTenpai() {
   g_probeMode = 0;
 }
 
-}  // namespace
-
-void RunPlayerTurn() {
+// The turn's draw (none after a call) and the offer of the nine-terminals draw.
+void BeginPlayerTurn() {
   g_nineTerminalsOffer = 0;
   if (g_playerAfterCall == 0) {
     DrawFromWall(0);
@@ -151,8 +150,32 @@ void RunPlayerTurn() {
     int k = NineTerminalsCount();
     if (k >= 9 && k != 14) g_nineTerminalsOffer = 1;
   }
+}
 
-  int discardSlot = -1;
+void DeclarePlayerRiichi() {
+  g_riichiDeclared[0] = 1;
+  g_uiState[ActionButton::Cancel] = 1;
+  g_uiState[ActionButton::Riichi] = 0;
+  PlaySoundHandle(g_seRiichi, 1, 1);
+  PlaySoundHandle(g_voiceRiichi[0], 1, 1);
+}
+
+// A declared riichi taken back before its discard: 1000 points to the pot.
+void TakeBackPlayerRiichi() {
+  PlaySoundHandle(g_seCancel, 1, 1);
+  PlaySoundHandle(g_voiceCancel, 1, 1);
+  g_riichiLegality = 0;
+  g_riichiDeclared[0] = 0;
+  g_uiState[ActionButton::Cancel] = 0;
+  g_uiState[ActionButton::Riichi] = 1;
+  g_points[0] -= 1000;
+  g_riichiPot += 1000;
+}
+
+// The player's choices of the turn, until one ends it: the hand slot to
+// discard, or -1 when the turn ended without a discard (a self-draw, the
+// nine-terminals draw, a kan that ended the hand, the window closed).
+int RunTurnChoices() {
   bool rebuild = false;
   for (;;) {
     MoveDrawnTileDown();
@@ -166,49 +189,39 @@ void RunPlayerTurn() {
       } else {
         DeclareTsumo();
       }
-      break;
+      return -1;
     }
     if (choice == ActionButton::Kan) {
       PlaySoundHandle(g_voiceKan[0], 1, 1);
       const int r = MakePlayerOwnKan();
       if (r == 1) {
         SetActionButtons(InputPhase::OwnTurn);
-        break;
+        return -1;
       }
       if (r == 0) {
         PlaySoundHandle(g_seCall, 1, 1);
         g_ippatsu[0] = 0;
       }
-      if (g_scene == Scene::Quit && ProcessMessage() != 0) break;
+      if (g_scene == Scene::Quit && ProcessMessage() != 0) return -1;
       rebuild = g_riichiDeclared[0] == 1 && g_riichi[0] == 0;
       continue;
     }
     if (choice == ActionButton::Riichi) {
-      g_riichiDeclared[0] = 1;
-      g_uiState[ActionButton::Cancel] = 1;
-      g_uiState[ActionButton::Riichi] = 0;
-      PlaySoundHandle(g_seRiichi, 1, 1);
-      PlaySoundHandle(g_voiceRiichi[0], 1, 1);
+      DeclarePlayerRiichi();
       continue;
     }
     if (choice == ActionButton::Cancel) {
-      PlaySoundHandle(g_seCancel, 1, 1);
-      PlaySoundHandle(g_voiceCancel, 1, 1);
-      g_riichiLegality = 0;
-      g_riichiDeclared[0] = 0;
-      g_uiState[ActionButton::Cancel] = 0;
-      g_uiState[ActionButton::Riichi] = 1;
-      g_points[0] -= 1000;
-      g_riichiPot += 1000;
+      TakeBackPlayerRiichi();
       continue;
     }
-    if (choice >= 0 && choice < kHandSlots) {
-      discardSlot = choice;
-      break;
-    }
-    if (ProcessMessage() != 0) break;  // the window closed: no discard
+    if (choice >= 0 && choice < kHandSlots) return choice;
+    if (ProcessMessage() != 0) return -1;  // the window closed: no discard
   }
+}
 
+// The discard (when there is one) goes to the river, the turn's marks are
+// cleared, and a declared riichi is checked for a wait.
+void EndPlayerTurn(int discardSlot) {
   bool discarded = false;
   if (discardSlot >= 0 && g_hand[0][discardSlot] != 0 && g_riverCount[0] >= 0 &&
       g_riverCount[0] < kRiverSlots) {
@@ -237,4 +250,11 @@ void RunPlayerTurn() {
   }
   g_kuikaeTile[0] = 0;
   g_kuikaeTile[1] = 0;
+}
+
+}  // namespace
+
+void RunPlayerTurn() {
+  BeginPlayerTurn();
+  EndPlayerTurn(RunTurnChoices());
 }
