@@ -73,6 +73,9 @@ TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
   const std::string savedDriver = oldDriver ? oldDriver : "";
   setenv("TMPDIR", folder_->path().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // The running copy is saving: its temporary file is not yet renamed.
+  const std::filesystem::path temporary = folder_->path() / "save.bin.tmpQ7w8E9";
+  test_files::WriteFileBytes(temporary, "another game's save, half written");
   std::string why;
   const bool held = kit::Sdl().startup(kTitleUtf8, &why) == kit::StartupFailure::None;
   std::string err;
@@ -85,6 +88,8 @@ TEST_F(StartUpTest, ASecondCopyQuitsAtOnceSayingWhy) {
   if (!held) GTEST_SKIP() << "SDL's dummy video driver is not available: " << why;
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "raimei: cannot start: another copy of the game is running\n");
+  // The copy that could not start left the running copy's save alone.
+  EXPECT_EQ(test_files::ReadFileBytes(temporary), "another game's save, half written");
 }
 
 }  // namespace
