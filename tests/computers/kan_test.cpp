@@ -43,6 +43,16 @@ class ComputerKan : public ::testing::Test {
     g_turn = 1;
     SetWall({}, {29});
   }
+  // Seat 2, character 60, holds a pon of 27 from seat 1 and has drawn the
+  // fourth 27 on its turn: an added kan.
+  static void SeatTwoDrewTheFourth27() {
+    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
+    g_melds[2][0] = PonMeldCode(1, 27);
+    g_callCount[2] = 1;
+    g_hand[2][13] = 27;
+    g_seatCharacter[2] = 60;
+    g_turn = 2;
+  }
 };
 
 // Seat 1 in riichi, waiting on 25 and 28, with three White.
@@ -189,12 +199,7 @@ TEST_F(ComputerKan, AddedKanRobbedByAComputerIsPaidByTheKanMaker) {
     SCOPED_TRACE(r.what);
     SetUp();
     g_ruleDoubleRon = r.doubleRon;
-    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
-    g_melds[2][0] = PonMeldCode(1, 27);
-    g_callCount[2] = 1;
-    g_hand[2][13] = 27;
-    g_seatCharacter[2] = 60;
-    g_turn = 2;
+    SeatTwoDrewTheFourth27();
     const std::vector<int> waitOn27 = {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38};
     const std::vector<int> noWait = {11, 15, 19, 21, 25, 29, 31, 35, 39, 41, 49, 51, 59};
     Hand(1, r.seat1Waits ? waitOn27 : noWait);
@@ -416,12 +421,7 @@ TEST_F(ComputerKan, PlayerRobsAnAddedKan) {
     PlayerAnswers(true);
     Hand(0, {12, 13, 14, 22, 23, 24, 25, 26, 34, 35, 36, 38, 38});
     if (r.furiten) computer_test::SetRiver(0, {27});
-    Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
-    g_melds[2][0] = PonMeldCode(1, 27);
-    g_callCount[2] = 1;
-    g_hand[2][13] = 27;
-    g_seatCharacter[2] = 60;
-    g_turn = 2;
+    SeatTwoDrewTheFourth27();
     SetWall({}, {19});
     EXPECT_EQ(TryComputerOwnKan(2), 1);
     if (r.furiten) {
@@ -577,11 +577,7 @@ TEST_F(ComputerKan, ThreeClaimantsOnAnAddedKanAbortTheHand) {
   Hand(0, waitOn27);
   Hand(1, waitOn27);
   Hand(3, waitOn27);
-  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
-  g_melds[2][0] = PonMeldCode(1, 27);
-  g_hand[2][13] = 27;
-  g_seatCharacter[2] = 60;
-  g_turn = 2;
+  SeatTwoDrewTheFourth27();
   SetWall({}, {19});
   EXPECT_EQ(TryComputerOwnKan(2), 1);
   EXPECT_EQ(g_dealerShare, 1);
@@ -658,11 +654,7 @@ TEST_F(ComputerKan, FuritenPlayerBesideTwoComputersOnAnAddedKan) {
   computer_test::SetRiver(0, {27});
   Hand(1, waitOn27);
   Hand(3, waitOn27);
-  Hand(2, {12, 13, 14, 22, 23, 24, 34, 35, 38, 71});
-  g_melds[2][0] = PonMeldCode(1, 27);
-  g_hand[2][13] = 27;
-  g_seatCharacter[2] = 60;
-  g_turn = 2;
+  SeatTwoDrewTheFourth27();
   SetWall({}, {19});
   EXPECT_EQ(TryComputerOwnKan(2), 1);
   EXPECT_GT(g_dealerShare, 1);
