@@ -86,6 +86,14 @@ inline int FirstEmptySlot(const int* slots, int n) {
   return -1;
 }
 
+// Whether any of the n slots holds v.
+inline bool SlotsHold(const int* slots, int n, int v) {
+  for (int i = 0; i < n; ++i) {
+    if (slots[i] == v) return true;
+  }
+  return false;
+}
+
 // Writes v into the first empty slot; a full list stays as it is.
 inline void AppendToFirstEmpty(int* slots, int n, int v) {
   const int i = FirstEmptySlot(slots, n);

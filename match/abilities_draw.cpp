@@ -11,11 +11,8 @@ namespace {
 // The live wall the abilities look at and exchange with.
 constexpr int kLiveWallSlots = 122;
 
-bool HandHolds(const int* hand, int tile) {
-  for (int i = 0; i < 13; ++i)
-    if (hand[i] == tile) return true;
-  return false;
-}
+// Whether the hand's slots 0-12 (the drawn tile's slot 13 left out) hold the tile.
+bool HandHolds(const int* hand, int tile) { return SlotsHold(hand, 13, tile); }
 
 // The drawn tile goes through every non-empty live slot in order: it lands in
 // the first, each live tile moves on to the next, and the seat keeps what was

@@ -295,20 +295,13 @@ void RateEarlyDiscards(DiscardChoice& c) {
   }
 }
 
-bool Holds(const int* slots, int n, int tile) {
-  for (int m = 0; m < n; ++m) {
-    if (slots[m] == tile) return true;
-  }
-  return false;
-}
-
 // Tiles the seat has thrown or passed on are safe against it, whatever the
 // terms before said.
 void RateSafeTiles(DiscardChoice& c) {
   for (int i = 0; i < kHandSlots; ++i) {
     const int h = c.H[i];
     for (int k = 0; k < kSeatCount; ++k) {
-      if (Holds(g_river[k], kRiverSlots, h) || Holds(g_missedTiles[k], kMissedSlots, h))
+      if (SlotsHold(g_river[k], kRiverSlots, h) || SlotsHold(g_missedTiles[k], kMissedSlots, h))
         c.S[k][i] = kGenbutsuSafety;
     }
   }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool AnySeatBelowZero() {
   for (int s = 0; s < kSeatCount; ++s)
     if (g_points[s] < 0) return true;
@@ -85,7 +84,8 @@ int RunMatch() {
       if (g_seatWind[s] == Wind::East) g_turn = s;
     if (g_turn < 0 || g_turn > 3) g_turn = 0;
     if (p != StoryProgress::HiddenChapter) PlayHandMusic(p);
-    if (p == StoryProgress::HiddenChapter && h == 5 && g_honba == 0) ReplaceMusic("image\\last.ogg", g_bgmVolume / 2 + 1, 3);
+    if (p == StoryProgress::HiddenChapter && h == 5 && g_honba == 0)
+      ReplaceMusic("image\\last.ogg", g_bgmVolume / 2 + 1, 3);
     DealHands();
     ApplyOnePinDeal();
     g_openHandsMask = 0;

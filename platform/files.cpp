@@ -286,10 +286,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
-
-namespace {
-
 // Writes all of `data` at the descriptor's offset; false with errno set when
 // a write fails.
 bool WriteAll(int fd, const void* data, std::size_t size) {

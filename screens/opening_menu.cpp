@@ -91,7 +91,7 @@ void ShowOpening() {
   ReplaceMusic("image\\Opening.ogg", g_bgmVolume, 1);  // once, not looped
 
   // The click that skipped the movie is still held: no press.
-  SwallowHeldButtons();
+  StartPressWait();
   RunTitleLoop(title, prompt);
   if (ProcessMessage() == 0) PlaySoundHandle(g_seConfirm, 1, 1);
 

@@ -104,7 +104,7 @@ int SelectSaveSlotAndMode() {
   PlaySoundHandle(g_seConfirm, 1, 1);
   const ChoiceFonts fonts = {MakeFont(22),
                              MakeFont(14)};
-  SwallowHeldButtons();
+  StartPressWait();
   g_saveSlot = 1;  // file 2 until file 1 is touched
 
   if (g_scene == Scene::FreePlay) {

@@ -7,8 +7,6 @@
 
 namespace screens {
 
-void SwallowHeldButtons() { StartPressWait(); }
-
 void EndFrame() {
   PresentBackBuffer();
   ClearDrawTarget();

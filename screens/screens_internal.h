@@ -14,8 +14,6 @@ extern int g_dialogueCursorImage;
 
 namespace screens {
 
-// A button still held from the previous screen is not a new press.
-void SwallowHeldButtons();
 // Presents the frame and clears the draw target for the next one.
 void EndFrame();
 // A font handle of the default face at `size` (the caller deletes it).

@@ -51,6 +51,16 @@ raimei_install_packages() {
   fi
 }
 
+# raimei_jobs <count>: the count when it is a whole number above 0, otherwise
+# one for each core.
+raimei_jobs() {
+  if [[ "${1:-}" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$1"
+  else
+    nproc 2>/dev/null || echo 4
+  fi
+}
+
 # raimei_build <build folder> [cmake options...]: configure (Release unless
 # an option says otherwise) and build everything, which also writes the
 # stand-in assets into <build folder>/image unless a real "image" folder or
@@ -59,10 +69,8 @@ raimei_install_packages() {
 raimei_build() {
   local build="$1"
   shift
-  local jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-}"
-  if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
-    jobs="$(nproc 2>/dev/null || echo 4)"
-  fi
+  local jobs
+  jobs="$(raimei_jobs "${CMAKE_BUILD_PARALLEL_LEVEL:-}")"
   cmake -S "$RAIMEI_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release "$@"
   cmake --build "$build" -j "$jobs"
 }

@@ -17,8 +17,4 @@ export LSAN_OPTIONS="suppressions=$RAIMEI_ROOT/tests/leak_suppressions.txt${LSAN
 # Every test carries its own time limit (tests/CMakeLists.txt); --timeout is
 # the limit of any test that has none, so that no hang runs on unnamed.
 # CTEST_PARALLEL_LEVEL sets how many tests run at once (default: one a core).
-jobs="${CTEST_PARALLEL_LEVEL:-}"
-if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
-  jobs="$(nproc 2>/dev/null || echo 4)"
-fi
-ctest --test-dir "$BUILD" -j "$jobs" --output-on-failure --timeout 300
+ctest --test-dir "$BUILD" -j "$(raimei_jobs "${CTEST_PARALLEL_LEVEL:-}")" --output-on-failure --timeout 300

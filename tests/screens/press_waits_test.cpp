@@ -182,7 +182,7 @@ TEST_F(PressWaitsTest, AShortClickBeforeTheWaitIsNotItsClick) {
        [](int frame, const FrameCalls&) { return frame == 60; },
        [] {
          PlayAbilityCutIn(1);
-         WaitForPlayerChoice(0);
+         WaitForPlayerChoice(ChoiceMode::OwnTurn);
        },
        [](const FrameCalls&) { return g_responseFrames >= 0 && g_uiState[0] == 1; }},
   };
