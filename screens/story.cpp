@@ -117,12 +117,12 @@ void FadeCard() {
   SetDrawTint(255, 255, 255);
 }
 
-// The explosion of the prologue: a white flash of 100 frames that no click
-// cuts short; a closed window ends it.
+// The explosion of the prologue: a white flash of 100 frames that nothing
+// cuts short, not even a closed window; only its sound waits for an open one.
 void Flash() {
   WaitMilliseconds(500);
   if (WindowOpen()) PlaySoundHandle(g_seDamage, 1, 1);
-  for (int f = 0; f < 100 && WindowOpen(); ++f) {
+  for (int f = 0; f < 100; ++f) {
     const int alpha = f < 60 ? 2 * f : 255 - 3 * (f - 60);
     DrawRect(0, 0, 801, 601, g_colorWhite, 1);
     SetBlendMode(1, alpha);

@@ -131,6 +131,7 @@ TEST_F(DiscardChoice, SafetyTermsAgainstARiichiSeat) {
     std::vector<int> river;
     int missed;
     int delta;
+    int character = 30;  // g_seatCharacter[1]; the same shape terms for each
   } rows[] = {
       {"terminal", {}, 0, -200},
       {"genbutsu", {19}, 0, -600},
@@ -138,9 +139,14 @@ TEST_F(DiscardChoice, SafetyTermsAgainstARiichiSeat) {
       {"genbutsu beats the suji", {16, 19}, 0, -600},
       {"suji of 6", {16}, 0, -400},
       {"outside an early 7 of seven discards", {17, 41, 41, 41, 41, 41, 41}, 0, -2200},
+      {"an early 7 of six discards tells nothing yet", {17, 41, 41, 41, 41, 41}, 0, -200},
+      // Character 11 (w = 3) takes the terminal as -150: -150 x 2 x 3 / 4.
+      {"character 11's terminal", {}, 0, -225, 110},
+      {"character 11's genbutsu is plain", {19}, 0, -450, 110},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
+    g_seatCharacter[1] = r.character;
     for (int i = 0; i < kRiverSlots; ++i) g_river[2][i] = 0;
     for (size_t i = 0; i < r.river.size(); ++i) g_river[2][i] = r.river[i];
     g_riverCount[2] = static_cast<int>(r.river.size());
@@ -230,14 +236,16 @@ TEST_F(DiscardChoice, TripletTestCountsLaterTriplesOfTakenTiles) {
 TEST_F(DiscardChoice, UserCharactersFearByTheirDefence) {
   // The lone 19 goes by shape; seat 2 in riichi has thrown 38.
   struct Row {
+    int character;  // user characters 1-4 are 130-160
     int defence;
     int expectedTile;
-  } rows[] = {{0, 38}, {9, 19}};
+  } rows[] = {{130, 0, 38}, {130, 9, 19}, {150, 0, 38}, {150, 9, 19}, {160, 0, 38}, {160, 9, 19}};
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.defence);
+    SCOPED_TRACE(std::to_string(r.character) + ", defence " + std::to_string(r.defence));
     SetHand(1, {11, 12, 13, 19, 22, 23, 24, 31, 32, 33, 36, 38, 49, 49});
-    g_seatCharacter[1] = 150;  // user character 3
-    g_customCharacters[2].defence = r.defence;
+    g_seatCharacter[1] = r.character;
+    for (CustomCharacter& custom : g_customCharacters) custom.defence = 9;  // the others fear nothing
+    g_customCharacters[r.character / 10 - 13].defence = r.defence;
     g_riichi[2] = 1;
     SetRiver(2, {38});
     int slot = ChooseComputerDiscard(1);

@@ -1,9 +1,11 @@
 // game_state_test.cpp -- the arithmetic kept for values "save.bin" holds: exact
-// in range, held at the int's limits outside it.
+// in range, held at the int's limits outside it; the current slot's story
+// progress.
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "frame/codes.h"
 #include "frame/game_state.h"
 
 namespace {
@@ -36,6 +38,28 @@ TEST(StoredArithmeticTest, ExactInRangeHeldAtTheLimitsOutside) {
   EXPECT_EQ(ClampToInt(-(1LL << 40)), INT_MIN);
   EXPECT_EQ(ClampToInt(-5), -5);
   EXPECT_EQ(ClampToInt(static_cast<long long>(INT_MIN)), INT_MIN);
+}
+
+TEST(StoryProgressTest, TheCurrentSlotsProgressAndFreePlayOutsideTheSlots) {
+  struct Case {
+    int slot;
+    int progress;
+  };
+  const Case cases[] = {
+      {0, 5}, {1, 12}, {2, 100},
+      // A slot outside the three reads as free play, with no story step.
+      {3, StoryProgress::FreePlay}, {-1, StoryProgress::FreePlay},
+      {INT_MAX, StoryProgress::FreePlay}, {INT_MIN, StoryProgress::FreePlay},
+  };
+  g_storyProgress[0] = 5;
+  g_storyProgress[1] = 12;
+  g_storyProgress[2] = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    g_saveSlot = c.slot;
+    EXPECT_EQ(CurrentStoryProgress(), c.progress);
+  }
+  g_saveSlot = 0;
 }
 
 }  // namespace

@@ -371,6 +371,8 @@ const DoraCase kDoraCases[] = {
      {.hand = "456p789s23s55m", .melds = "pon 1m", .win = "4s", .dora = "9m"}, 3},
     {"a called run counts once whichever tile is the dora",
      {.hand = "456p789s23s55m", .melds = "chi 345m", .win = "4s", .dora = "3m"}, 1},
+    {"a called run whose top tile is the dora",
+     {.hand = "456p789s23s11m", .melds = "chi 345m", .win = "4s", .dora = "4m"}, 1},
     {"indicator 51: white is the dora", {.hand = "55z456p789s23s11m", .win = "4s", .dora = "7z"}, 2},
     {"indicator 71: East is the dora", {.hand = "111z456p789s23s1m", .win = "1m", .dora = "4z"}, 3},
     {"indicator 39: the 1 of bamboo", {.hand = "123s456p789s23m1m", .win = "1m", .dora = "9s"}, 1},

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,14 +87,36 @@ std::string Shown(const char* text) {
   return s;
 }
 
+// `name` is `prefix`, one digit and `suffix`.
+bool IsNumbered(const std::string& name, const std::string& prefix, const std::string& suffix) {
+  return name.size() == prefix.size() + 1 + suffix.size() && name.starts_with(prefix) &&
+         name.ends_with(suffix) && name[prefix.size()] >= '0' && name[prefix.size()] <= '9';
+}
+
+// Whether a trail entry ("music:image\\kaiwa.ogg") is the story's own.
+bool IsStorySound(const std::string& entry) {
+  static const std::set<std::string> kMusic = {"kaiwa.ogg", "Opening.ogg", "title.ogg",   "happy.ogg",
+                                               "lasttalk.ogg", "ending.ogg", "ending2.ogg"};
+  static const std::set<std::string> kClips = {"d1t.wav",    "door.wav", "qaroron.wav",
+                                               "yaran1.wav", "yaran2.wav", "haa.wav",
+                                               "denwa.wav",  "onida.wav"};
+  const std::string music = "music:image\\", clip = "clip:image\\";
+  if (entry.starts_with(music)) {
+    const std::string name = entry.substr(music.size());
+    return kMusic.count(name) || IsNumbered(name, "yokoku0", ".ogg") || IsNumbered(name, "d", "t.wav");
+  }
+  if (entry.starts_with(clip)) {
+    const std::string name = entry.substr(clip.size());
+    return kClips.count(name) || IsNumbered(name, "yokoku", ".wav");
+  }
+  return false;
+}
+
 // The story's own music and clips in the sound trail (the match assets' voices left out).
 std::vector<std::string> StorySounds() {
-  static const std::regex kStory(
-      R"(music:image\\((kaiwa|Opening|title|happy|lasttalk|ending|ending2|yokoku0\d)\.ogg|d\dt\.wav)|)"
-      R"(clip:image\\(d1t|door|qaroron|yaran1|yaran2|haa|denwa|onida|yokoku\d)\.wav)");
   std::vector<std::string> out;
   for (const std::string& s : SoundTrail())
-    if (std::regex_match(s, kStory)) out.push_back(s.substr(0, s.find(':') + 1) + s.substr(s.find('\\') + 1));
+    if (IsStorySound(s)) out.push_back(s.substr(0, s.find(':') + 1) + s.substr(s.find('\\') + 1));
   return out;
 }
 
@@ -386,9 +408,10 @@ int FramesBefore(const PhaseStart& at) {
 }
 
 TEST_F(StoryTest, AClosedWindowEndsEveryPhaseWithItsProgressRules) {
-  // A close ends each phase within this many frames (each loop tests the
-  // window before drawing its next frame).
-  constexpr int kFramesAfterClose = 0;
+  // A close ends each phase at once (each loop tests the window before
+  // drawing its next frame), but for the prologue's flash: whatever is left
+  // of its 100 frames still runs, and nothing after it.
+  constexpr int kFlashFrames = 100;
   struct Case {
     const char* name;
     int progress;
@@ -398,10 +421,18 @@ TEST_F(StoryTest, AClosedWindowEndsEveryPhaseWithItsProgressRules) {
     int progressAfter;
     int sceneAfter;
     bool saved;
+    int framesAfterClose = 0;  // frames the step still presents after the close
   };
   const Case cases[] = {
-      {"the prologue's first narration", 0, 0, {"WaitMilliseconds", "", 300, 1}, 2, 0, Scene::Story, false},
-      {"the prologue's flash", 0, 0, {"DrawRect", "", 0, 1}, 10, 0, Scene::Story, false},
+      {"the prologue's first narration", 0, 0, {"WaitMilliseconds", "", 300, 1}, 2, 0, Scene::Story, false,
+       kFlashFrames},
+      {"the prologue's flash", 0, 0, {"DrawRect", "", 0, 1}, 10, 0, Scene::Story, false, kFlashFrames - 10},
+      {"the prologue's flash before its first frame", 0, 0, {"DrawRect", "", 0, 1}, 0, 0, Scene::Story, false,
+       kFlashFrames},
+      {"the prologue's flash at its brightest", 0, 0, {"DrawRect", "", 0, 1}, 60, 0, Scene::Story, false,
+       kFlashFrames - 60},
+      {"the prologue's flash at its last frame", 0, 0, {"DrawRect", "", 0, 1}, 99, 0, Scene::Story, false,
+       kFlashFrames - 99},
       {"the narration after the flash", 0, 0, {"WaitMilliseconds", "", 300, 2}, 3, 0, Scene::Story, false},
       {"the prologue's picture", 0, 0, {"LoadImageFile", "opening.png", -1, 1}, 1, 0, Scene::Story, false},
       {"the first chapter's card", 0, 0, {"LoadImageFile", "d1w.png", -1, 1}, 1, 0, Scene::Story, false},
@@ -446,7 +477,14 @@ TEST_F(StoryTest, AClosedWindowEndsEveryPhaseWithItsProgressRules) {
     EXPECT_EQ(g_scene, c.sceneAfter);
     EXPECT_EQ(ReadFileBytes("save.bin") != "<missing>", c.saved);
     // Nothing runs on or waits for the player after the close.
-    EXPECT_LE(headless::FrameCount() - closeAt, kFramesAfterClose);
+    EXPECT_EQ(headless::FrameCount() - closeAt, c.framesAfterClose);
+    if (c.progress == 0) {
+      // The prologue's flash shows all its frames, whenever the close came.
+      int flashFrames = 0;
+      for (const Call& call : CallsOf("SetBlendMode"))
+        flashFrames += call.arg(0) == 1;
+      EXPECT_EQ(flashFrames, kFlashFrames);
+    }
   }
 }
 
