@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kBonusTextBytes = 2762;
-// The reading buffer is larger than the text, as the file has always been read.
+// The reading buffer, with room to spare over the bytes copied.
 char g_bonusBuffer[48000];
 
 }  // namespace

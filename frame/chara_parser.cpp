@@ -1,14 +1,16 @@
 // chara_parser.cpp -- the line reader behind "chara.txt".
 //
-// The file has always been read with fgets and fscanf("%d") in text mode;
-// this reader works on the bytes in memory with exactly those rules, so that
-// the shifts of an overlong line stay as they were:
+// A player's file is read by line number, on the bytes in memory:
+//   - CR LF is read as LF first, so a file saved with either line end (an
+//     editor on Windows writes CR LF) reads the same;
 //   - a line read into a field of n bytes is taken whole only when its bytes
-//     and the line feed fit in n - 1; otherwise its rest goes to the next read;
+//     and the line feed fit in n - 1; otherwise the field takes n - 1 bytes
+//     and the rest goes to the next read, so the later lines move down;
 //   - a number skips any white space first, blank lines included, and a line
 //     without a number leaves the field as it was and its text to the next read.
-// Windows text mode turned CR LF into LF before these rules saw the text, so
-// the same is done here first.
+// An overlong line or a missing number is therefore no error: the file still
+// loads, its fields taken from wherever the reads have come to, and the
+// character can still be chosen when its numbers are in range.
 #include <climits>
 #include <cstring>
 #include <string>
@@ -24,7 +26,8 @@ struct TextStream {
   std::size_t pos;
 };
 
-// fgets: at most limit - 1 bytes, up to and including the first line feed.
+// One line into a field of `limit` bytes: at most limit - 1 bytes, up to and
+// including the first line feed, then a terminating zero.
 // False, with `out` untouched, when the text has already ended.
 bool ReadLine(TextStream& s, char* out, int limit) {
   if (s.pos >= s.size) return false;
@@ -44,8 +47,9 @@ bool IsSpace(char ch) {
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 
-// fscanf("%d"). A number too large for an int saturates at INT_MAX or INT_MIN
-// (where the runtime would leave it undefined); a range check then refuses it.
+// A number: white space skipped, an optional sign, then digits. A number too
+// large for an int saturates at INT_MAX or INT_MIN; a range check then
+// refuses it.
 void ReadNumber(TextStream& s, int* field) {
   while (s.pos < s.size && IsSpace(s.bytes[s.pos])) ++s.pos;
   if (s.pos >= s.size) return;

@@ -589,17 +589,21 @@ void ExampleCharacter(const std::string& parent) {
       "# 雷鳴の卓 user character: chara1 to chara4, each a folder with this chara.txt (Shift-JIS)",
       "# The game reads this file by line number: keep every line where it is.",
       "# Byte limits (a full-width character is 2 bytes, a half-width one 1):",
-      "#   line 16, the short name (the seat's name in a match): at most 12 bytes",
+      "#   line 16, the short name (the seat's name on the match result; the plate at the table is name.png):"
+      " at most 12 bytes",
       "#   line 17, the display name (the heading in character select): at most 24 bytes;",
       "#     8 full-width characters fill the profile box",
       "#   lines 42 to 47, the profile: at most 60 bytes each; 20 full-width characters fill the box",
       "#   every other line: at most 398 bytes",
-      "# One byte more moves every later line down by one: the numbers then read as 0 and -1.",
+      "# A line one byte over its limit keeps all its bytes, and the field after it reads an empty line;"
+      " a longer one is read as several lines.",
+      "#   Either way the later lines move down (the numbers then read as 0 and -1);"
+      " a long profile line moves only the profile.",
       "# Lines 24, 28, 32 and 36 begin with their number; none of them may be blank.",
       "# Line 24, the special ability: 0 なし 1 立直一発ツモ 2 裏ドラ率ＵＰ 3 リンシャンツモ",
       "#   4 １ｐ地獄 5 鉄板オリ 6 能力打ち消し 7 立直一発ペンチー 8 ソーズ染め 9 鬼引き (after the True End)",
-      "# Lines 28 and 32, the riichi and the call level: 5 always, 4 to 2 less and less, 1 (or above 5) never",
-      "# Line 36, the defence 0 to 9: 0 the most careful, 9 the least",
+      "# Lines 28 and 32, the riichi and the call level: 5 always, 4 to 2 less and less, 1 (or above 5) never;"
+      " line 36, the defence 0 to 9: 0 the most careful, 9 the least",
       "# Line 16: the short name; line 17: the display name",
       "テスト",
       "見本キャラクター",

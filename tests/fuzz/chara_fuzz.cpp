@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n') continue;
     lf.push_back(bytes[i]);
   }
-  // ("\r\r\n" turns into "\r\n" once, as Windows text mode reads it, so the
-  // check holds where one pass leaves no CR LF behind.)
+  // (The reader drops the CR of each CR LF in one pass, so "\r\r\n" reads as
+  // "\r\n"; the check holds where that pass leaves no CR LF behind.)
   if (lf.find("\r\n") == std::string::npos) {
     CustomCharacter again;
     ParseCustomCharacterText(lf.data(), lf.size(), &again);

@@ -1,6 +1,8 @@
-#!/bin/sh
-# Builds the fuzz targets with clang and runs them all at once, each for the
-# given time, seeded with the test fixtures and the build's stand-in files.
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs them, as many at once as the
+# build has compilers (CMAKE_BUILD_PARALLEL_LEVEL, else one per core), each
+# for the given time, seeded with the test fixtures and the build's stand-in
+# files.
 #   tests/fuzz/run.sh [<build folder> [<seconds per target>]]
 # Without arguments:
 #   RAIMEI_FUZZ_BUILD    build folder (default /tmp/raimei-fuzz)
@@ -27,6 +29,13 @@ targets=${RAIMEI_FUZZ_TARGETS:-chara save image sound archive movie startup}
 case "$seconds" in
   ''|*[!0-9]*) echo "fuzz: the seconds per target must be a whole number" >&2; exit 2 ;;
 esac
+for t in $targets; do
+  case "$t" in
+    chara|save|image|sound|archive|movie|startup) ;;
+    *) echo "fuzz: no target named $t" >&2; exit 2 ;;
+  esac
+done
+
 jobs=$(nproc 2>/dev/null || echo 4)
 cxx=${RAIMEI_FUZZ_CXX:-}
 if [ -z "$cxx" ]; then
@@ -98,30 +107,40 @@ $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$name.log" | gr
   fi
 }
 
-# Every target at once: the whole step takes about one target's time.
-pids=""
-for t in $targets; do
-  case "$t" in
-    chara) run chara -max_len=8192 & ;;
-    save) run save -max_len=256 & ;;
-    image) run image -max_len=65536 -rss_limit_mb=4096 & ;;
-    sound) run sound -max_len=65536 -rss_limit_mb=4096 & ;;
-    archive) run archive -max_len=16384 & ;;
-    movie) run movie -max_len=16384 -rss_limit_mb=4096 & ;;
+# One target with its own limits.
+start() {
+  case "$1" in
+    chara) run chara -max_len=8192 ;;
+    save) run save -max_len=256 ;;
+    image) run image -max_len=65536 -rss_limit_mb=4096 ;;
+    sound) run sound -max_len=65536 -rss_limit_mb=4096 ;;
+    archive) run archive -max_len=16384 ;;
+    movie) run movie -max_len=16384 -rss_limit_mb=4096 ;;
     startup)
       if [ "$have_images" = 1 ]; then
-        RAIMEI_FUZZ_IMAGES="$images" run startup -max_len=8192 -rss_limit_mb=4096 &
+        RAIMEI_FUZZ_IMAGES="$images" run startup -max_len=8192 -rss_limit_mb=4096
       else
-        RAIMEI_FUZZ_IMAGES= run startup -max_len=8192 -rss_limit_mb=4096 &
+        RAIMEI_FUZZ_IMAGES= run startup -max_len=8192 -rss_limit_mb=4096
       fi
       ;;
-    *) echo "fuzz: no target named $t" >&2; exit 2 ;;
   esac
-  pids="$pids $!"
-done
+}
+
+# At most $jobs targets at a time, the next one started as one ends: the
+# targets are CPU-bound, one core each.
 failed=0
-for p in $pids; do
-  wait "$p" || failed=1
+running=0
+for t in $targets; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  start "$t" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 if [ "$failed" != 0 ]; then
   echo "fuzz: a target found a fault (inputs in $build/findings)" >&2
