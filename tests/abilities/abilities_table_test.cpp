@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(Table, UraDoraPick,
                                            UraCase{31, 39}, UraCase{35, 34}, UraCase{39, 38},
                                            UraCase{41, 51}, UraCase{49, 41}, UraCase{51, 49},
                                            UraCase{59, 71}, UraCase{61, 59}, UraCase{69, 61},
-                                           UraCase{71, 69}));
+                                           UraCase{71, 69}),
+                         [](const ::testing::TestParamInfo<UraCase>& info) {
+                           return "tile" + std::to_string(info.param.tile) + "_indicator" +
+                                  std::to_string(info.param.indicator);
+                         });
 
 struct UraSituation {
   const char* name;

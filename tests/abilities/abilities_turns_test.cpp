@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "abilities_support.h"
@@ -203,7 +204,11 @@ TEST_P(PlayerTsumoUra, TheUraPickCountsInTheWinUnlessCancelled) {
   EXPECT_GT(Total(0), 25000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlayerTsumoUra, ::testing::Values(-1, 2));
+INSTANTIATE_TEST_SUITE_P(Table, PlayerTsumoUra, ::testing::Values(-1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param < 0 ? std::string("NoCancel")
+                                                 : "CancelAtSeat" + std::to_string(info.param);
+                         });
 
 class FiveOnePinsWin : public AbilityTurns, public ::testing::WithParamInterface<int> {};
 
@@ -231,6 +236,10 @@ TEST_P(FiveOnePinsWin, AComputerSelfDrawIsJudgedByTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FiveOnePinsWin,
-                         ::testing::Values(SpecialAbility::None, SpecialAbility::OniDraw));
+                         ::testing::Values(SpecialAbility::None, SpecialAbility::OniDraw),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return info.param == SpecialAbility::OniDraw ? std::string("SeatZeroOniDraw")
+                                                                        : std::string("SeatZeroNoAbility");
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "case_names.h"
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "frame/system.h"
@@ -66,6 +67,11 @@ const TimerCase kTimerCases[] = {
     {INT_MIN, 0, 1, nullptr},
 };
 
+void PrintTo(const TimerCase& c, std::ostream* os) {
+  *os << "limit " << c.limit << ", frames " << c.frames << ", turn " << c.turn
+      << (c.text != nullptr ? ": a time shown" : ": nothing shown");
+}
+
 class TimerTest : public BoardTest, public ::testing::WithParamInterface<TimerCase> {};
 
 TEST_P(TimerTest, ShowsTheTimeLeftInItsFormat) {
@@ -80,7 +86,13 @@ TEST_P(TimerTest, ShowsTheTimeLeftInItsFormat) {
   EXPECT_EQ(TimerTexts(), expected) << "limit " << c.limit << ", frames " << c.frames;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimerTest, ::testing::ValuesIn(kTimerCases));
+INSTANTIATE_TEST_SUITE_P(Table, TimerTest, ::testing::ValuesIn(kTimerCases),
+                         [](const ::testing::TestParamInfo<TimerCase>& info) {
+                           const TimerCase& c = info.param;
+                           return "limit" + case_names::Number(c.limit) + "_frames" +
+                                  case_names::Number(c.frames) + "_turn" +
+                                  case_names::Number(c.turn);
+                         });
 
 // ---- Buttons -----------------------------------------------------------------
 

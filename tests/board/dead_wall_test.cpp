@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "case_names.h"
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "probe_board.h"
@@ -35,6 +36,8 @@ const DeadWallCase kDeadWallCases[] = {
     {"a lot value as indicator", 0, 0, true, 23, 73},
 };
 
+void PrintTo(const DeadWallCase& c, std::ostream* os) { *os << c.name; }
+
 class DeadWallTest : public BoardTest, public ::testing::WithParamInterface<DeadWallCase> {};
 
 TEST_P(DeadWallTest, StacksAndIndicators) {
@@ -64,7 +67,10 @@ TEST_P(DeadWallTest, StacksAndIndicators) {
   EXPECT_TRUE(SameFrame(Paste(quiet, expected), DrawFrame())) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DeadWallTest, ::testing::ValuesIn(kDeadWallCases));
+INSTANTIATE_TEST_SUITE_P(Table, DeadWallTest, ::testing::ValuesIn(kDeadWallCases),
+                         [](const ::testing::TestParamInfo<DeadWallCase>& info) {
+                           return case_names::NameOf(info.param.name);
+                         });
 
 TEST_F(DeadWallTest, NothingWhileTheIndicatorSlotIsTaken) {
   Frame quiet = DrawFrame();

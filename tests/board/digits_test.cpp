@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "case_names.h"
 #include "platform/headless.h"
 #include "platform/kit.h"
 #include "probe_board.h"
@@ -64,6 +65,10 @@ std::vector<DigitCase> DigitCases() {
   return cases;
 }
 
+void PrintTo(const DigitCase& c, std::ostream* os) {
+  *os << c.value << " at (" << c.x << ", " << c.y << "), orientation " << c.orientation;
+}
+
 class DigitTest : public BoardTest, public ::testing::WithParamInterface<DigitCase> {};
 
 TEST_P(DigitTest, CellsLandAtTheirPlacesTheRightWayUp) {
@@ -77,7 +82,10 @@ TEST_P(DigitTest, CellsLandAtTheirPlacesTheRightWayUp) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DigitTest, ::testing::ValuesIn(DigitCases()),
                          [](const testing::TestParamInfo<DigitCase>& info) {
-                           return "case" + std::to_string(info.index);
+                           const DigitCase& c = info.param;
+                           return "value" + case_names::Number(c.value) + "_x" +
+                                  case_names::Number(c.x) + "_y" + case_names::Number(c.y) +
+                                  "_orientation" + case_names::Number(c.orientation);
                          });
 
 TEST_F(DigitTest, TheFirstCellOfTheBoardScoresSitsWhereTheTableSays) {

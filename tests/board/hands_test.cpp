@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "case_names.h"
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "frame/mouse.h"
@@ -94,6 +95,8 @@ const HandCase kHandCases[] = {
      {}},
 };
 
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerHandTest : public BoardTest, public ::testing::WithParamInterface<HandCase> {};
 
 TEST_P(PlayerHandTest, SlotsLiftsBacksAndMarks) {
@@ -116,7 +119,10 @@ TEST_P(PlayerHandTest, SlotsLiftsBacksAndMarks) {
   EXPECT_TRUE(SameFrame(Paste(quiet, expected), DrawFrame())) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlayerHandTest, ::testing::ValuesIn(kHandCases));
+INSTANTIATE_TEST_SUITE_P(Table, PlayerHandTest, ::testing::ValuesIn(kHandCases),
+                         [](const ::testing::TestParamInfo<HandCase>& info) {
+                           return case_names::NameOf(info.param.name);
+                         });
 
 // ---- Computer hands ------------------------------------------------------------
 

@@ -101,6 +101,10 @@ std::vector<Placement> ToPlacements(const std::vector<Tile>& tiles) {
   return out;
 }
 
+void PrintTo(const MeldCase& c, std::ostream* os) {
+  *os << "seat " << c.seat << ", slot " << c.slot << ", code " << c.code;
+}
+
 class MeldTest : public BoardTest, public ::testing::WithParamInterface<MeldCase> {};
 
 TEST_P(MeldTest, TilesLandAtTheirPlaces) {
@@ -111,7 +115,12 @@ TEST_P(MeldTest, TilesLandAtTheirPlaces) {
       << "seat " << c.seat << ", slot " << c.slot << ", code " << c.code;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MeldTest, ::testing::ValuesIn(kMeldCases));
+INSTANTIATE_TEST_SUITE_P(Table, MeldTest, ::testing::ValuesIn(kMeldCases),
+                         [](const ::testing::TestParamInfo<MeldCase>& info) {
+                           return "seat" + std::to_string(info.param.seat) + "_slot" +
+                                  std::to_string(info.param.slot) + "_code" +
+                                  std::to_string(info.param.code);
+                         });
 
 // A slot's place depends on its index alone: the seat's other slots, full or
 // empty, move nothing.

@@ -47,6 +47,10 @@ const RiverCase kRiverCases[] = {
     {11, 18, -1},   {6, 9, 6},    {1000, 20, 13}, {48, 50, -1}, {49, 50, 23},
 };
 
+void PrintTo(const RiverCase& c, std::ostream* os) {
+  *os << "riichi " << c.riichi << ", length " << c.length << ", gap " << c.gap;
+}
+
 class RiverTest : public BoardTest, public ::testing::WithParamInterface<RiverCase> {};
 
 TEST_P(RiverTest, EverySeatLaysItsRowsOut) {
@@ -68,7 +72,14 @@ TEST_P(RiverTest, EverySeatLaysItsRowsOut) {
       << "riichi " << c.riichi << ", length " << c.length << ", gap " << c.gap;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RiverTest, ::testing::ValuesIn(kRiverCases));
+INSTANTIATE_TEST_SUITE_P(Table, RiverTest, ::testing::ValuesIn(kRiverCases),
+                         [](const ::testing::TestParamInfo<RiverCase>& info) {
+                           const RiverCase& c = info.param;
+                           return "riichi" + std::to_string(c.riichi) + "_length" +
+                                  std::to_string(c.length) +
+                                  (c.gap < 0 ? std::string("_noGap")
+                                             : "_gap" + std::to_string(c.gap));
+                         });
 
 // Values without a face leave their slots empty and move nothing else.
 TEST_F(RiverTest, ValuesWithoutAFaceDrawNothing) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "case_names.h"
 #include "frame/codes.h"
 #include "frame/game_state.h"
 #include "probe_board.h"
@@ -46,6 +47,8 @@ const TransferCase kTransferCases[] = {
     {"falls below zero", 100, -300, 4, -200, 0, 3, 3, 3},
 };
 
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.name; }
+
 class TransferTest : public BoardTest, public ::testing::WithParamInterface<TransferCase> {};
 
 TEST_P(TransferTest, FrameByFrame) {
@@ -76,7 +79,11 @@ TEST_P(TransferTest, FrameByFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TransferTest, ::testing::ValuesIn(kTransferCases),
                          [](const testing::TestParamInfo<TransferCase>& info) {
-                           return "case" + std::to_string(info.index);
+                           // A bare score ("40000") would read as the case's index.
+                           const std::string name = case_names::NameOf(info.param.name);
+                           return name.find_first_not_of("0123456789") == std::string::npos
+                                      ? "score" + name
+                                      : name;
                          });
 
 TEST_F(TransferTest, EachSeatMovesItsOwnChange) {

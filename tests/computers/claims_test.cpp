@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "case_names.h"
 #include "computer_support.h"
 #include "match/computer.h"
 #include "match/match_flow.h"
@@ -27,6 +28,8 @@ struct ScanCase {
   int riverTile;  // a tile in seat 2's own river (0 none)
   int option;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.what; }
 
 class ClaimScan : public ::testing::TestWithParam<ScanCase> {};
 
@@ -53,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"nothing", kTanyaoWait, 41, 0, 0},
                       ScanCase{"three in hand: kan beats pon", kHonourTriplet, 41, 0, 3},
                       ScanCase{"honours never chi", kHonourTriplet, 49, 0, 0},
-                      ScanCase{"chi of 33 beside 31 32", kHonourTriplet, 33, 0, 2}));
+                      ScanCase{"chi of 33 beside 31 32", kHonourTriplet, 33, 0, 2}),
+    [](const ::testing::TestParamInfo<ScanCase>& info) {
+      return case_names::NameOf(info.param.what);
+    });
 
 // Not tenpai: two pairs (22, 41) and loose tiles, 13 15 around 14.
 const std::vector<int> kLoose = {13, 15, 19, 22, 22, 29, 33, 37, 41, 41, 59, 61, 71};

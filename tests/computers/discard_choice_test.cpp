@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "case_names.h"
 #include "computer_support.h"
 #include "frame/custom_characters.h"
 #include "match/computer.h"
@@ -63,6 +64,8 @@ struct ChoiceCase {
   int expectedTile;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.what; }
+
 class DiscardChoiceCases : public DiscardChoice, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(DiscardChoiceCases, ThrowsTheExpectedTile) {
@@ -94,13 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"character 12 keeps bamboo",
                    {12, 21, 22, 23, 26, 27, 28, 31, 41, 41, 41, 59, 59, 59}, 120, 41, 0, 0, 12},
         ChoiceCase{"without the style the lone bamboo 1 goes",
-                   {12, 21, 22, 23, 26, 27, 28, 31, 41, 41, 41, 59, 59, 59}, 30, 41, 0, 0, 31}));
+                   {12, 21, 22, 23, 26, 27, 28, 31, 41, 41, 41, 59, 59, 59}, 30, 41, 0, 0, 31}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) {
+      return case_names::NameOf(info.param.what);
+    });
 
 // Shape would throw the lone 19; seat 2 is in riichi and has discarded 38.
 struct DangerCase {
   int character;
   int expectedTile;
 };
+void PrintTo(const DangerCase& c, std::ostream* os) {
+  *os << "seat character " << c.character << ", throws " << c.expectedTile;
+}
+
 class DangerChoice : public DiscardChoice, public ::testing::WithParamInterface<DangerCase> {};
 
 TEST_P(DangerChoice, DefensiveCharactersThrowTheSafeTile) {
@@ -116,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(AgainstRiichi, DangerChoice,
                          ::testing::Values(DangerCase{100, 38},  // weight 8
                                            DangerCase{30, 38},   // weight 4
                                            DangerCase{40, 19},   // weight 0: ignores danger
-                                           DangerCase{0, 19}));  // no character: weight 0
+                                           DangerCase{0, 19}),  // no character: weight 0
+                         [](const ::testing::TestParamInfo<DangerCase>& info) {
+                           return "seatCharacter" + std::to_string(info.param.character) +
+                                  "_throws" + std::to_string(info.param.expectedTile);
+                         });
 
 TEST_F(DiscardChoice, SafetyTermsAgainstARiichiSeat) {
   // A lone 19 in slot 3 is -100 against every seat; the 19 of seat 2's river

@@ -64,6 +64,29 @@ struct RiichiCase {
   int declared;
 };
 
+// The rows' hands by name.
+const char* HandName(const std::vector<int>* hand) {
+  if (hand == &kCheap) return "cheap";
+  if (hand == &kIipeikou) return "iipeikou";
+  if (hand == &kSanshokuLater) return "sanshokuLater";
+  return "other";
+}
+
+void PrintTo(const RiichiCase& c, std::ostream* os) {
+  *os << "level " << c.level << ", " << HandName(c.hand) << ", indicator " << c.doraIndicator
+      << ", " << c.points << " points, wall " << c.wallBefore << ", calls " << c.callCount << ": "
+      << (c.declared ? "riichi" : "no riichi");
+}
+
+// "level4_iipeikou_indicator41_points25000_wall60_calls0_riichi".
+std::string RiichiCaseName(const ::testing::TestParamInfo<RiichiCase>& info) {
+  const RiichiCase& c = info.param;
+  return "level" + std::to_string(c.level) + "_" + HandName(c.hand) + "_indicator" +
+         std::to_string(c.doraIndicator) + "_points" + std::to_string(c.points) + "_wall" +
+         std::to_string(c.wallBefore) + "_calls" + std::to_string(c.callCount) +
+         (c.declared ? "_riichi" : "_noRiichi");
+}
+
 class RiichiDecision : public ComputerTurn, public ::testing::WithParamInterface<RiichiCase> {};
 
 TEST_P(RiichiDecision, DeclaresByLevelValueAndPoints) {
@@ -109,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The best value is the most paying wait, not the first found.
         RiichiCase{2, &kSanshokuLater, 71, 25000, 60, 0, 0}, RiichiCase{3, &kSanshokuLater, 71, 25000, 60, 0, 1},
         // Any other level: never.
-        RiichiCase{0, &kIipeikou, 41, 25000, 60, 0, 0}));
+        RiichiCase{0, &kIipeikou, 41, 25000, 60, 0, 0}),
+    RiichiCaseName);
 
 TEST_F(ComputerTurn, SeatInRiichiThrowsTheDrawnTile) {
   Hand(1, kIipeikou);

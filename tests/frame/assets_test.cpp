@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "frame/assets.h"
 #include "frame/custom_characters.h"
 #include "frame/game_state.h"
@@ -364,6 +365,8 @@ const MatchCase kMatchCases[] = {
     {"user characters in computer seats", {90, 140, 150, 160}},
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class MatchAssetsTest : public AssetsTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(MatchAssetsTest, SeatsGetTheirCharactersFilesAndValues) {
@@ -444,7 +447,10 @@ TEST_P(MatchAssetsTest, SeatsGetTheirCharactersFilesAndValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, MatchAssetsTest, ::testing::ValuesIn(kMatchCases));
+INSTANTIATE_TEST_SUITE_P(Seats, MatchAssetsTest, ::testing::ValuesIn(kMatchCases),
+                         [](const ::testing::TestParamInfo<MatchCase>& info) {
+                           return case_names::NameOf(info.param.name);
+                         });
 
 // Every handle of one match is deleted by the next call, before anything is
 // loaded, and no handle number comes back.

@@ -110,6 +110,10 @@ const FixtureCase kFixtureCases[] = {
     {"sjis_cut.txt", 0, ShiftedByOne("ABCDEFGHIJKL\x83", "A")},
 };
 
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+  *os << c.file << ", clear state " << c.clearState;
+}
+
 class CharaFileTest : public ::testing::TestWithParam<FixtureCase> {
  protected:
   void SetUp() override {

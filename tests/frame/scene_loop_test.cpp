@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "frame/assets.h"
 #include "frame/game_main.h"
 #include "frame/game_state.h"
@@ -180,6 +181,8 @@ const LoopCase kLoopCases[] = {
      {.menuChoices = {2, 2}, .matches = {{0, false, true}}}, {0, 0, 100}, "OMSCTX", {1, 0, 100}},
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class SceneLoopTest : public ::testing::TestWithParam<LoopCase> {
  protected:
   void SetUp() override {
@@ -238,7 +241,10 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
   EXPECT_EQ(frame_test::ReadFileBytes("save.bin"), savedBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) {
+                           return case_names::NameOf(info.param.name);
+                         });
 
 // A failed set-up goes straight to the shut-down, prints one line naming its
 // cause on standard error and ends the process with 1 (never a silent 0). It

@@ -181,6 +181,8 @@ struct MatchCase {
   bool passive;  // self-play's seat; else soak-like random clicks
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+
 class FuritenPositionsTest : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(FuritenPositionsTest, EveryPositionJudgesAsEveryEntryWould) {

@@ -100,6 +100,8 @@ struct ClipCase {
   int x, y;  // top-left of a 10 x 8 probe image
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+
 class ClipTest : public KitTest, public testing::WithParamInterface<ClipCase> {};
 
 // Blits and rectangles crossing each edge (and wholly outside) draw exactly the
@@ -158,6 +160,8 @@ struct TurnCase {
   double angle;
   int turns;  // clockwise quarter turns
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class QuarterTurnTest : public KitTest, public testing::WithParamInterface<TurnCase> {};
 

@@ -39,6 +39,8 @@ const NotenCase kNotenCases[] = {
     {"All", 0b1111, {0, 0, 0, 0}, false},
 };
 
+void PrintTo(const NotenCase& c, std::ostream* os) { *os << c.name; }
+
 class NotenPaymentTest : public ::testing::TestWithParam<NotenCase> {};
 
 TEST_P(NotenPaymentTest, PaysByTheTenpaiCountAndPassesANotenDealersDeal) {
@@ -121,6 +123,8 @@ const TenpaiRuleCase kTenpaiRuleCases[] = {
     {"ClosedFifthHonbaTsumoAndHaitei", false, 1, 5, 0, true},
 };
 
+void PrintTo(const TenpaiRuleCase& c, std::ostream* os) { *os << c.name; }
+
 class TenpaiRuleTest : public ::testing::TestWithParam<TenpaiRuleCase> {};
 
 TEST_P(TenpaiRuleTest, SeatOneIsTenpaiOnlyWithAValidSelfDraw) {
@@ -174,6 +178,8 @@ const IllegalRiichiCase kIllegalRiichiCases[] = {
     {"TwoComputers", 0, 0b0000, 0b0110, 0,
      {4000 + 4000, -8000 + 1000 + 2000, 2000 - 8000 + 1000, 2000 + 2000}},
 };
+
+void PrintTo(const IllegalRiichiCase& c, std::ostream* os) { *os << c.name; }
 
 class IllegalRiichiTest : public ::testing::TestWithParam<IllegalRiichiCase> {};
 
@@ -293,6 +299,19 @@ const AbortCase kAbortCases[] = {
     {DrawKind::TripleRon, "三家和"},
 };
 
+// The kind's name, as its DrawKind constant.
+const char* KindName(int kind) {
+  switch (kind) {
+    case DrawKind::NineTerminals: return "NineTerminals";
+    case DrawKind::FourWinds: return "FourWinds";
+    case DrawKind::FourKans: return "FourKans";
+    case DrawKind::TripleRon: return "TripleRon";
+    default: return "OtherKind";
+  }
+}
+
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << KindName(c.kind); }
+
 class AbortTest : public ::testing::TestWithParam<AbortCase> {};
 
 TEST_P(AbortTest, PaysNothingAndTheSameDealerDealsWithOneMoreHonba) {
@@ -347,7 +366,8 @@ TEST_P(AbortTest, PaysNothingAndTheSameDealerDealsWithOneMoreHonba) {
   EXPECT_EQ(g_turn, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AbortTest, ::testing::ValuesIn(kAbortCases));
+INSTANTIATE_TEST_SUITE_P(Kinds, AbortTest, ::testing::ValuesIn(kAbortCases),
+                         [](const auto& info) { return std::string(KindName(info.param.kind)); });
 
 // Pending points (a mane-man payment, a half of a shared ron) are committed.
 TEST(DrawnHandTest, CommitsWhatIsStillPending) {
@@ -469,6 +489,8 @@ const NagashiMeldCase kNagashiMeldCases[] = {
     {"ItsOwnConcealedKan", 1, ConcealedKanMeldCode(71), true},
     {"PonOfThePlayersDiscard", 3, PonMeldCode(3, 11), true},
 };
+
+void PrintTo(const NagashiMeldCase& c, std::ostream* os) { *os << c.name; }
 
 class NagashiMeldTest : public ::testing::TestWithParam<NagashiMeldCase> {};
 

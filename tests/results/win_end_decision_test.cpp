@@ -70,6 +70,8 @@ struct MatrixCase {
   int outcomeAfter;  // with the prompt answered by a plain click ("はい")
 };
 
+void PrintTo(const MatrixCase& c, std::ostream* os) { *os << c.name; }
+
 class EndDecisionMatrix : public EndDecisionTest,
                           public ::testing::WithParamInterface<MatrixCase> {};
 

@@ -55,6 +55,8 @@ struct FigureCase {
   int figure;
 };
 
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
+
 class WinFigureTest : public WinScreenTest, public ::testing::WithParamInterface<FigureCase> {};
 
 TEST_P(WinFigureTest, ShowsWhatTheWinnerReceivesAndCommitsEveryPayment) {

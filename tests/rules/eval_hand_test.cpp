@@ -2,6 +2,7 @@
 // and situation, checked for validity, han, fu, both figures, yaku and limit.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "eval_fixture.h"
 #include "frame/codes.h"
 #include "rules/readings.h"
@@ -329,6 +330,8 @@ const EvalCase kCases[] = {
      "Chinitsu,Chuuren", LimitKind::Yakuman},
 };
 
+void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.name; }
+
 class EvalTable : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(EvalTable, Result) {
@@ -345,13 +348,8 @@ TEST_P(EvalTable, Result) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<EvalCase>& info) {
-  std::string n;
-  for (const char* p = info.param.name; *p; ++p) {
-    const char ch = *p;
-    if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) n += ch;
-    else if (!n.empty() && n.back() != '_') n += '_';
-  }
-  return n + "_" + std::to_string(info.index);
+  return case_names::UniqueIn(kCases, info.index,
+                              [](const EvalCase& c) { return case_names::NameOf(c.name); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, EvalTable, ::testing::ValuesIn(kCases), CaseName);
@@ -417,6 +415,8 @@ const DoraCase kDoraCases[] = {
      {.hand = "345p789s5m", .melds = "pon 6p, chi 234s", .win = "5m", .riichi = 1, .dora = "2s"}, 1},
 };
 
+void PrintTo(const DoraCase& c, std::ostream* os) { *os << c.name; }
+
 class DoraTable : public ::testing::TestWithParam<DoraCase> {};
 
 TEST_P(DoraTable, Counts) {
@@ -427,17 +427,9 @@ TEST_P(DoraTable, Counts) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, DoraTable, ::testing::ValuesIn(kDoraCases),
                          [](const ::testing::TestParamInfo<DoraCase>& info) {
-                           std::string n;
-                           for (const char* p = info.param.name; *p; ++p) {
-                             const char ch = *p;
-                             if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                                 (ch >= '0' && ch <= '9')) {
-                               n += ch;
-                             } else if (!n.empty() && n.back() != '_') {
-                               n += '_';
-                             }
-                           }
-                           return n + "_" + std::to_string(info.index);
+                           return case_names::UniqueIn(kDoraCases, info.index, [](const DoraCase& c) {
+                             return case_names::NameOf(c.name);
+                           });
                          });
 
 // ---- The calling contract ------------------------------------------------------

@@ -66,6 +66,8 @@ const FuritenCase kFuritenCases[] = {
     {"tsumo_situation", 1, 0, kMissed, 3, 25, 1, 0, 1, 25, 1},
 };
 
+void PrintTo(const FuritenCase& c, std::ostream* os) { *os << c.name; }
+
 class FuritenTest : public ::testing::TestWithParam<FuritenCase> {};
 
 TEST_P(FuritenTest, Decides) {

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "case_names.h"
 #include "tools/hand_lines.h"
 
 namespace {
@@ -142,6 +143,10 @@ const BadLine kBadLines[] = {
     {R"({"seat":1,"tile":14,"g_storyProgress":[1,2,3,4]})", "at most 3"},
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+  *os << (*c.line != '\0' ? c.line : "(empty line)") << " -> " << c.error;
+}
+
 class HandToolErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(HandToolErrors, OneErrorLine) {
@@ -157,7 +162,13 @@ TEST_P(HandToolErrors, OneErrorLine) {
   EXPECT_EQ(Answer(R"({"seat":1,"tile":"4m","g_hand":"23678m456p99p345s"})")["g_han"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, HandToolErrors, ::testing::ValuesIn(kBadLines));
+// Named by the expected error, the row's index added where errors repeat.
+INSTANTIATE_TEST_SUITE_P(Lines, HandToolErrors, ::testing::ValuesIn(kBadLines),
+                         [](const ::testing::TestParamInfo<BadLine>& info) {
+                           return case_names::UniqueIn(kBadLines, info.index, [](const BadLine& c) {
+                             return case_names::NameOf(c.error);
+                           });
+                         });
 
 TEST(HandTool, BytesThatAreNotUtf8StillGiveAnErrorLine) {
   std::string err;

@@ -64,6 +64,8 @@ const KanCase kKanCases[] = {
     {"three_runs_4s", "33789p23444566s", "", "4s", 1},
 };
 
+void PrintTo(const KanCase& c, std::ostream* os) { *os << c.name; }
+
 class RiichiKanTest : public ::testing::TestWithParam<KanCase> {};
 
 TEST_P(RiichiKanTest, Decides) {

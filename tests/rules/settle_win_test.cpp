@@ -107,6 +107,8 @@ const TsumoCase kTsumoCases[] = {
     {"non_dealer_exact", 1, 0, 1600, 800, 0, {{3200, -1600, -800, -800}}, 1600, 800, 2},
 };
 
+void PrintTo(const TsumoCase& c, std::ostream* os) { *os << c.name; }
+
 class SettleTsumoTest : public SettleWinTest,
                         public ::testing::WithParamInterface<TsumoCase> {};
 
@@ -145,6 +147,8 @@ const RonCase kRonCases[] = {
     {"dealer_pays", 3, 1, 3, 640, 320, 0, 1300, 2},           // 1280 up to 1300
     {"yakuman", 0, 3, 1, 16000, 8000, 4, 33200, 2},
 };
+
+void PrintTo(const RonCase& c, std::ostream* os) { *os << c.name; }
 
 class SettleRonTest : public SettleWinTest, public ::testing::WithParamInterface<RonCase> {};
 
@@ -196,6 +200,8 @@ const ChomboCase kChomboCases[] = {
     {"non_dealer_dealer_seat3", 3, 0, 0, 1, {0, 0, 1, 0}, 1000,
      {{-8000, 2000, 3000, 4000}}, 0},
 };
+
+void PrintTo(const ChomboCase& c, std::ostream* os) { *os << c.name; }
 
 class SettleChomboTest : public SettleWinTest,
                          public ::testing::WithParamInterface<ChomboCase> {};
@@ -310,6 +316,8 @@ const LiabilityCase kLiabilityCases[] = {
      {{-16100, -8100, 32300, -8100}}, 1, 16100, 1},
 };
 
+void PrintTo(const LiabilityCase& c, std::ostream* os) { *os << c.name; }
+
 class SettleLiabilityTest : public SettleWinTest,
                             public ::testing::WithParamInterface<LiabilityCase> {};
 
@@ -421,6 +429,8 @@ const SoundCase kSoundCases[] = {
     {"story_13_music", 70, 40, 6000, 3000, 0, 0, 13, true, true, true},
     {"chombo_only_chonbo", 70, 40, -4000, -2000, 0, 1, 100, false, false, false},
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 
 class SettleSoundTest : public SettleWinTest, public ::testing::WithParamInterface<SoundCase> {};
 

@@ -125,6 +125,10 @@ const RuleFlip kRuleFlips[] = {{0, kKuitan}, {1, kDoubleRon}, {2, kUra},   {3, k
                                {4, kKanUra}, {5, kTwoHan},    {6, kKuikae}, {7, kPao},
                                {8, kRenkou}, {9, kManeman},   {10, kChance}};
 
+void PrintTo(const RuleFlip& r, std::ostream* os) {
+  *os << "row " << r.row << ", the field at byte " << r.offset;
+}
+
 class OptionsRuleRows : public OptionsTest, public ::testing::WithParamInterface<RuleFlip> {};
 
 TEST_P(OptionsRuleRows, OneClickFlipsOneFieldOnce) {
@@ -260,6 +264,11 @@ struct ArrowCase {
 const ArrowCase kArrowCases[] = {{0, 90, false, true}, {0, 0, true, false},  {0, 1, true, true},
                                  {0, 80, true, true},  {1, 255, false, true}, {1, 0, true, false},
                                  {2, 255, false, true}, {2, 0, true, false}, {2, 128, true, true}};
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+  *os << "row " << c.row << " at " << c.value << ": " << (c.plus ? "plus" : "no plus") << ", "
+      << (c.minus ? "minus" : "no minus");
+}
 
 class OptionsEditorArrows : public OptionsTest, public ::testing::WithParamInterface<ArrowCase> {};
 

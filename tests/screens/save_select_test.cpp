@@ -131,6 +131,10 @@ const ChapterCase kChapterCases[] = {
     {14, "オニ"},      {15, "オニ"},   {16, nullptr},  {100, nullptr},
 };
 
+void PrintTo(const ChapterCase& c, std::ostream* os) {
+  *os << "progress " << c.progress << (c.chapter != nullptr ? ": chapter lines" : ": no lines");
+}
+
 class SaveSlotChapterLines : public SaveSelectTest, public ::testing::WithParamInterface<ChapterCase> {};
 
 TEST_P(SaveSlotChapterLines, AFileShowsTheChapterOfItsProgress) {
