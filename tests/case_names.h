@@ -55,4 +55,14 @@ std::string UniqueIn(const Rows& rows, std::size_t index, NameFn nameOf) {
                                                            : name + "_" + std::to_string(index);
 }
 
+// The name generator of a table whose rows carry their own words in one
+// field: case_names::ByField<&Row::name>().
+template <auto Field>
+struct ByField {
+  template <typename Info>
+  std::string operator()(const Info& info) const {
+    return NameOf(info.param.*Field);
+  }
+};
+
 }  // namespace case_names

@@ -68,9 +68,7 @@ TEST_P(DeadWallTest, StacksAndIndicators) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DeadWallTest, ::testing::ValuesIn(kDeadWallCases),
-                         [](const ::testing::TestParamInfo<DeadWallCase>& info) {
-                           return case_names::NameOf(info.param.name);
-                         });
+                         case_names::ByField<&DeadWallCase::name>());
 
 TEST_F(DeadWallTest, NothingWhileTheIndicatorSlotIsTaken) {
   Frame quiet = DrawFrame();

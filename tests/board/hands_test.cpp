@@ -120,9 +120,7 @@ TEST_P(PlayerHandTest, SlotsLiftsBacksAndMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PlayerHandTest, ::testing::ValuesIn(kHandCases),
-                         [](const ::testing::TestParamInfo<HandCase>& info) {
-                           return case_names::NameOf(info.param.name);
-                         });
+                         case_names::ByField<&HandCase::name>());
 
 // ---- Computer hands ------------------------------------------------------------
 

@@ -57,9 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScanCase{"three in hand: kan beats pon", kHonourTriplet, 41, 0, 3},
                       ScanCase{"honours never chi", kHonourTriplet, 49, 0, 0},
                       ScanCase{"chi of 33 beside 31 32", kHonourTriplet, 33, 0, 2}),
-    [](const ::testing::TestParamInfo<ScanCase>& info) {
-      return case_names::NameOf(info.param.what);
-    });
+    case_names::ByField<&ScanCase::what>());
 
 // Not tenpai: two pairs (22, 41) and loose tiles, 13 15 around 14.
 const std::vector<int> kLoose = {13, 15, 19, 22, 22, 29, 33, 37, 41, 41, 59, 61, 71};

@@ -98,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {12, 21, 22, 23, 26, 27, 28, 31, 41, 41, 41, 59, 59, 59}, 120, 41, 0, 0, 12},
         ChoiceCase{"without the style the lone bamboo 1 goes",
                    {12, 21, 22, 23, 26, 27, 28, 31, 41, 41, 41, 59, 59, 59}, 30, 41, 0, 0, 31}),
-    [](const ::testing::TestParamInfo<ChoiceCase>& info) {
-      return case_names::NameOf(info.param.what);
-    });
+    case_names::ByField<&ChoiceCase::what>());
 
 // Shape would throw the lone 19; seat 2 is in riichi and has discarded 38.
 struct DangerCase {

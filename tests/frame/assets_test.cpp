@@ -448,9 +448,7 @@ TEST_P(MatchAssetsTest, SeatsGetTheirCharactersFilesAndValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, MatchAssetsTest, ::testing::ValuesIn(kMatchCases),
-                         [](const ::testing::TestParamInfo<MatchCase>& info) {
-                           return case_names::NameOf(info.param.name);
-                         });
+                         case_names::ByField<&MatchCase::name>());
 
 // Every handle of one match is deleted by the next call, before anything is
 // loaded, and no handle number comes back.

@@ -242,9 +242,7 @@ TEST_P(SceneLoopTest, ScreensFollowInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SceneLoopTest, ::testing::ValuesIn(kLoopCases),
-                         [](const ::testing::TestParamInfo<LoopCase>& info) {
-                           return case_names::NameOf(info.param.name);
-                         });
+                         case_names::ByField<&LoopCase::name>());
 
 // A failed set-up goes straight to the shut-down, prints one line naming its
 // cause on standard error and ends the process with 1 (never a silent 0). It

@@ -25,13 +25,14 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 seconds=${2:-${RAIMEI_FUZZ_SECONDS:-20}}
 images=${RAIMEI_FUZZ_IMAGES:-$root/build/image}
-targets=${RAIMEI_FUZZ_TARGETS:-chara save image sound archive movie startup}
+all_targets="chara save image sound archive movie startup"
+targets=${RAIMEI_FUZZ_TARGETS:-$all_targets}
 case "$seconds" in
   ''|*[!0-9]*) echo "fuzz: the seconds per target must be a whole number" >&2; exit 2 ;;
 esac
 for t in $targets; do
-  case "$t" in
-    chara|save|image|sound|archive|movie|startup) ;;
+  case " $all_targets " in
+    *" $t "*) ;;
     *) echo "fuzz: no target named $t" >&2; exit 2 ;;
   esac
 done
@@ -57,7 +58,7 @@ cmake --build "$build" -j "$jobs"
 
 # Work on copies of the seeds: the fuzzer adds what it finds to its corpus.
 rm -rf "$build/corpus" "$build/findings" "$build/logs"
-for t in chara save image sound archive movie startup; do mkdir -p "$build/corpus/$t"; done
+for t in $all_targets; do mkdir -p "$build/corpus/$t"; done
 mkdir -p "$build/findings" "$build/logs"
 cp "$fixtures"/chara/*.txt "$build/corpus/chara/"
 cp "$fixtures"/save/*.bin "$build/corpus/save/"
